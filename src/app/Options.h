@@ -1,0 +1,31 @@
+// What the command line says.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Math.h"
+
+namespace vomple {
+
+struct Options {
+  enum class Program { Game, Driver };
+
+  // Nothing when the program should end at once with `exitCode`: after --help or --version, or a
+  // one-line complaint.
+  static std::optional<Options> Parse(Program program, int argc, char** argv, int& exitCode);
+
+  std::filesystem::path profile;
+  std::filesystem::path cloud;
+  std::filesystem::path levels;       // in place of the shipped level files
+  std::string link;                   // the link that opened the game
+  std::vector<std::string> settings;  // KEY=VALUE
+  std::uint64_t seed = 1;
+  Vec2 size{540, 960};  // of the driver's screen
+  bool verbose = false;
+};
+
+}  // namespace vomple

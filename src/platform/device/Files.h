@@ -1,0 +1,36 @@
+// Where the game's files are: the read-only packaged data, and the profile, which is this device's
+// private folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/device/Json.h"
+
+namespace vomple {
+
+struct Files {
+  using Path = std::filesystem::path;
+
+  // The path of a packaged file, such as "data/shop.json", wherever the program was started from.
+  static Path Packaged(std::string_view name);
+  // The parsed packaged file data/NAME.json, read once. Throws when it is missing or malformed.
+  static const Json& Table(const std::string& name);
+  // Serves the packaged folder `name` from `folder` for the rest of this run.
+  static void Redirect(const std::string& name, const Path& folder);
+
+  static const Path& Profile();
+  // Makes the folder if need be. Throws when it cannot be written.
+  static void UseProfile(const Path& folder);
+
+  // The folder of the running program.
+  static const Path& Programs();
+
+  static std::optional<std::string> Read(const Path& file);
+  // Readers see the old content or the new, never a part of it. Throws on failure.
+  static void WriteAtomically(const Path& file, std::string_view content);
+};
+
+}  // namespace vomple

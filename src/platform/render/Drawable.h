@@ -1,0 +1,25 @@
+// A component that shows on screen. Drawing changes no state.
+#pragma once
+
+#include "platform/render/Painter.h"
+#include "platform/scene/Component.h"
+
+namespace vomple {
+
+class Drawable : public Component {
+ public:
+  virtual void Draw(Painter& painter) const = 0;
+
+  // Higher orders are drawn above lower ones, and equal ones in the order of the hierarchy. Under a
+  // canvas this is added to the canvas's order.
+  int sortingOrder = 0;
+};
+
+// A drawable that shows one picture, which an `Animator` can change.
+class SpriteHolder : public Drawable {
+ public:
+  Sprite sprite;
+  Color color;
+};
+
+}  // namespace vomple

@@ -1,0 +1,36 @@
+// One line of editable text, shown by `label`. A press gives it the keyboard.
+#pragma once
+
+#include "platform/ui/Text.h"
+#include "platform/ui/Widget.h"
+
+namespace vomple {
+
+class InputField : public Widget {
+ public:
+  // The field that has the keyboard, or null.
+  static Ref<InputField> Focused();
+
+  const std::string& Value() const { return value_; }
+  void SetValue(std::string value);
+  void SetInteractable(bool on);
+  bool Interactable() const { return interactable_; }
+  void Focus();
+
+  void Type(const std::string& text);
+  void Backspace();
+  void OnPress() override { Focus(); }
+
+  Ref<Text> label;
+  // Runs on the Enter key.
+  Action onSubmit;
+
+ private:
+  void Animate() override { Refresh(); }
+  void Refresh();
+
+  std::string value_;
+  bool interactable_ = true;
+};
+
+}  // namespace vomple

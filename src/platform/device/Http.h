@@ -1,0 +1,65 @@
+// The HTTP client. It speaks http and https only, within a time limit and a size limit, and never
+// throws: an empty or malformed address fails like any other network error.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vomple {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  std::string url;
+  std::optional<std::string> body;  // With a body it is a POST, without one a GET.
+  HttpHeaders headers;
+
+  static HttpRequest Get(std::string url) { return {std::move(url), std::nullopt, {}}; }
+  static HttpRequest PostJson(std::string url, std::string json) {
+    return {std::move(url), std::move(json), {{"Content-Type", "application/json"}}};
+  }
+};
+
+struct HttpResponse {
+  std::string error;  // Set for a network error and for any status but a success.
+  int status = 0;
+  HttpHeaders headers;
+  std::string body;
+
+  bool Ok() const { return error.empty(); }
+  // Whatever the case of its name; empty when there is none.
+  std::string Header(const std::string& name) const;
+};
+
+class Http {
+ public:
+  using OnResponse = std::function<void(const HttpResponse&)>;
+
+  Http();
+  ~Http();
+
+  // Blocks for 2 s at most.
+  HttpResponse Fetch(const HttpRequest& request);
+  // Answers in a later step, within 15 s.
+  void Send(const HttpRequest& request, OnResponse done);
+  // A GET that also reads "data:" addresses, which is how a local account carries its picture.
+  void Download(const std::string& url, OnResponse done);
+
+  // For the application: moves the open requests on, waiting at most `patience` for the network,
+  // and answers those that have ended.
+  void Poll(std::chrono::milliseconds patience);
+  bool IsBusy() const;
+  // While it is off, every new request fails.
+  void SetOnline(bool online);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace vomple

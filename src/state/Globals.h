@@ -13,7 +13,10 @@
 
 namespace vomple {
 
+class Auth;
+class DocumentDatabase;
 class GameObject;
+class RealtimeDatabase;
 
 struct Globals {
   // A cell background's border choice. Only `CENTRE` (a cell) and `Unknown` (a hole) are produced.
@@ -92,6 +95,11 @@ struct Globals {
 
   static inline bool& isMusicOn = PerRun(true);
   static inline bool& isSoundOn = PerRun(true);
+
+  // Null until the start-up has found the cloud services available.
+  static inline RealtimeDatabase*& FirebaseDatabaseInstance = PerRun<RealtimeDatabase*>();
+  static inline DocumentDatabase*& FirestoreInstance = PerRun<DocumentDatabase*>();
+  static inline Auth*& FirebaseAuthInstance = PerRun<Auth*>();
 
   // Names in the two databases.
   static inline const std::string FlashSale = "FlashSale";

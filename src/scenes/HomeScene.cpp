@@ -1,0 +1,88 @@
+#include "scenes/HomeScene.h"
+
+#include "online/AppleSignInHandler.h"
+#include "online/DatabaseManager.h"
+#include "online/DeleteAccountManager.h"
+#include "online/FacebookScript.h"
+#include "online/FirebaseAuthHandler.h"
+#include "online/FirebaseDataController.h"
+#include "online/GuestLoginManager.h"
+#include "online/InitializeDatabase.h"
+#include "online/LoginDataManager.h"
+#include "online/UpdateSingleData.h"
+#include "scenes/home/HomePanels.h"
+#include "scenes/shared/LivesAndSaving.h"
+#include "screens/InfiniteLiveSystem.h"
+#include "screens/LivesManager.h"
+#include "screens/SplashScreenScript.h"
+
+namespace vomple {
+namespace {
+
+HomeSlots EmptySlots(Node managers, CoinUpdate& coins) {
+  return {.splash = managers.Add<SplashScreenScript>(),
+          .coins = coins,
+          .managers = managers,
+          .homeScreen = Layer("HomeScreen").Hidden(),
+          .chapter = Layer("Chapter"),
+          .avatar = Node("Avatar").Size(132, 132),
+          .settingsButton = Node("SettingsSlot").Size(112, 112),
+          .leftColumn = Column({}, 24),
+          .rightColumn = Column({}, 24),
+          .shopTab = Node("ShopSlot"),
+          .storiesTab = Node("StoriesSlot"),
+          .friendsTab = Node("FriendsSlot"),
+          .inviteTab = Node("InviteSlot"),
+          .panels = Layer("Panels"),
+          .shop = Layer("ShopLayer"),
+          .updatePrompt = Layer("UpdatePrompt"),
+          .accountDialogs = Layer("AccountDialogs"),
+          .notices = Layer("Notices")};
+}
+
+void AddAccountManagers(const HomeSlots& home) {
+  home.managers.Add<InitializeDatabase>();
+  home.managers.Add<FirebaseAuthHandler>();
+  home.managers.Add<GuestLoginManager>();
+  home.managers.Add<FacebookScript>();
+  home.managers.Add<AppleSignInHandler>();
+  home.managers.Add<DeleteAccountManager>();
+  home.splash.dataManager = home.managers.Add<LoginDataManager>();
+}
+
+void AddLives(const HomeSlots& home, const RecordKeepers& keepers) {
+  home.splash.updateData = keepers.updateData;
+  home.splash.lives = keepers.lives;
+  home.splash.infiniteLiveSystem = keepers.infiniteLives;
+  home.panels.Holding({OutOfLivesPanel(keepers.lives, home.notices).Into(home.splash.OutofLives)});
+  keepers.lives.OutOfLivesPopup = home.splash.OutofLives;
+}
+
+}  // namespace
+
+void BuildHomeScene(Node root) {
+  const Node managers("Managers");
+  const RecordKeepers keepers = AddRecordKeepers(managers);
+  const HomeSlots home = EmptySlots(managers, keepers.coins);
+  AddAccountManagers(home);
+
+  BuildHomeScreen(home, keepers);
+  AddLives(home, keepers);
+  home.panels.Holding({ComingSoonPanel(home)});
+  home.accountDialogs.Holding(
+      {ProgressChoicePanel(home), DeleteAccountPanels(home), StartUpFailurePanel(home)});
+  home.notices.Holding({SignInNotices(home)});
+
+  root.Holding({
+      Node("DatabaseManager").With<DatabaseManager>(),
+      Node("FirebaseDataController").With<FirebaseDataController>(),
+      managers,
+      CanvasLayer("Background", kBackgroundOrder, {Scenery("backgrounds/title")}),
+      CanvasLayer("Screens", kHudOrder, {home.homeScreen, LoginScreen(home)}),
+      CanvasLayer("Dialogs", kPanelOrder,
+                  {home.panels, home.shop, home.updatePrompt, home.accountDialogs,
+                   LoadingOverlay(home), NoNetworkPanel(), home.notices}),
+  });
+}
+
+}  // namespace vomple

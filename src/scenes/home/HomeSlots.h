@@ -1,0 +1,46 @@
+// The places of the home scene that its builders fill, and the parts that its buttons are made of.
+#pragma once
+
+#include <string>
+
+#include "scenes/Theme.h"
+
+namespace vomple {
+
+class CoinUpdate;
+class SplashScreenScript;
+
+struct HomeSlots {
+  SplashScreenScript& splash;
+  CoinUpdate& coins;
+  // Always active: the place for components that have no looks.
+  Node managers;
+
+  // The home screen, which is hidden until a player is signed in. It fills the view.
+  Node homeScreen;
+  Node chapter;         // fills the view under the bars: scenery, title and character
+  Node avatar;          // 132 by 132, in the top bar
+  Node settingsButton;  // 112 by 112, in the top bar
+  // Columns of `SideButton`s.
+  Node leftColumn, rightColumn;
+  // Each takes one `TabButton`.
+  Node shopTab, storiesTab, friendsTab, inviteTab;
+
+  // Layers over the home and login screens, from the bottom up. Each fills the view.
+  Node panels;
+  Node shop;
+  Node updatePrompt;
+  Node accountDialogs;
+  Node notices;  // above the loading overlay
+};
+
+// A picture over a plate, 200 by 230. Its `Text` is the caption, its child "Picture" the picture.
+Node SideButton(std::string name, Sprite picture, std::string caption, Action action);
+// A picture and its caption on a tab of the bottom bar, 208 by 200.
+Node TabButton(std::string name, Sprite picture, std::string caption, Action action);
+
+// The player's id with its copy button, and the buttons that connect, log out and delete the
+// account: a column of `kPopupWidth`, for the settings panel.
+Node AccountSection(const HomeSlots& home);
+
+}  // namespace vomple

@@ -1,0 +1,48 @@
+// Dresses the home and the board scene for the player's chapter, and holds what the tutorials show
+// in the board scene.
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "platform/scene/Template.h"
+#include "platform/ui/Image.h"
+#include "specials/MyPowerUps.h"
+
+namespace vomple {
+
+class GameBackgroundManager : public Component {
+ public:
+  static inline Ref<GameBackgroundManager> gameBackgroundManager;
+  // The levels that open with a loading picture.
+  static constexpr std::array kLoadingLevels = {1,  2,   3,   4,   8,   12,  21,  41, 61,
+                                                81, 101, 121, 141, 161, 201, 241, 281};
+
+  // Runs by itself when the scene starts. Call it again once the player's level is known.
+  void SetBackgroundAndElements(int level);
+  // Shows or hides a power-up's tutorial highlight, together with `BoosterOverlay`.
+  void TutorialBooster(MyPowerUps powerUp, bool state);
+
+  // By chapter.
+  std::vector<Sprite> backgroundSet;
+  std::vector<Ref<GameObject>> characterImages;
+  Ref<Image> gameBackground;
+
+  // Makes the loading picture of a level.
+  std::function<Node(int level)> loadingScreenNew;
+  Ref<GameObject> loadingScreenParentObj;
+
+  Ref<GameObject> headCharacter, headCharacterParent;
+  Ref<GameObject> GoalTut, MovesTut;
+  std::map<MyPowerUps, Ref<GameObject>> boosterHighlights;
+  Ref<GameObject> BoosterOverlay;
+
+ private:
+  void Awake() override { gameBackgroundManager = this; }
+  void Start() override;
+  void LoadingScreenSettings();
+  Routine DisableLoadingScreen();
+};
+
+}  // namespace vomple

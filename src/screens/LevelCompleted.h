@@ -1,0 +1,35 @@
+// The screen after a won level: its number, the score, the stars and the goals that were met.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/Sprite.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/Text.h"
+
+namespace vomple {
+
+struct ObjectiveData;
+
+class LevelCompleted : public Component {
+ public:
+  // Call this before the level counter rises.
+  void SetUIForLevelCompleted(int socre);
+  void UpdateLevelCompleteUI(const std::vector<ObjectiveData>& objectiveList);
+  void ActivateStars();
+  void ConitnueBtn();
+
+  Ref<Text> LevelUp, Score;
+  // Carries a `LevelCompleteItemUI`.
+  Template itemPrefab;
+  Ref<GameObject> parent;
+  std::vector<Ref<GameObject>> stars;
+  // Carries the `FairyProgressBar`.
+  Ref<GameObject> progressBar;
+
+ private:
+  void CreateItem(const std::string& goal);
+};
+
+}  // namespace vomple

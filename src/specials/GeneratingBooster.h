@@ -1,0 +1,58 @@
+// The three bombs of the level intro: choosing, buying and, once the level starts, turning plain
+// tiles into them. A bomb is placed exactly when it was paid for.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Template.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace vomple {
+
+class Tile;
+
+class GeneratingBooster : public Component {
+ public:
+  enum Bomb { Cannon, Crystal, Tornado };
+  static constexpr std::array kBombs = {Cannon, Crystal, Tornado};
+  static constexpr int kFirstLevel = 7;
+
+  struct Controls {
+    Ref<Toggle> toggle;
+    Ref<Button> bombButton, addButton;
+    Ref<GameObject> count;
+    Ref<Text> countText;
+  };
+
+  // Both show every bomb's count, and deselect those on hand.
+  void BombStateCheck();
+  void SetCounters() { BombStateCheck(); }
+  // Selects or deselects a bomb.
+  void GenerateBoosterList(Bomb bomb);
+  void ResetBoostersList() { BombTypeList.clear(); }
+  // Charges the selected bombs and begins to place them.
+  void TriggerBoosters();
+  // Opens the shop instead when the coins do not suffice.
+  void Buy(Bomb bomb);
+
+  std::array<Controls, kBombs.size()> controls;
+  int upgradeReqCoins = 0;
+  int upgradeBombNumber = 0;
+  Template generatedBoosterBgEffect;
+  // In the order selected.
+  std::vector<Bomb> BombTypeList;
+
+ private:
+  void Start() override;
+  void BombState(Bomb bomb, bool state);
+  void SetSelected(Bomb bomb, bool selected);
+  Routine Trigger(std::vector<Bomb> paidFor);
+  void GeneratingBoosterOnSelection(Bomb bomb);
+  void Pop(Tile& piece);
+};
+
+}  // namespace vomple

@@ -1,0 +1,45 @@
+// The bar of four power-ups under the board. A press arms one for the next tap and locks the bar
+// until it has fired or been cancelled; the slippers fire at once.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/GameObject.h"
+#include "specials/MyPowerUps.h"
+
+namespace vomple {
+
+class Booster;
+
+class PowerUps : public Component {
+ public:
+  // The use buttons: sword, giant kick, beanstalk and glass slippers.
+  void HammerBomb();
+  void RowBomb();
+  void ColomnBomb();
+  void SlipperBomb();
+  // Whichever of those four belongs to `powerUp`.
+  void Use(MyPowerUps powerUp);
+
+  // False locks the bar. True takes the hint away, and gives the bar back 1.5 s later.
+  void StateButtons(bool state);
+  void ActiveButtons();
+  void BoosterPopupOverlay(bool state);
+  // The add buttons: "Sword", "GiantKick", "BeanStalk" or "GlassSlipper".
+  void BuyPowerUp(const std::string& item);
+
+  // Throws for `None`.
+  Booster& ButtonOf(MyPowerUps powerUp) const;
+
+  // Each carries a `Booster`.
+  Ref<GameObject> powerUpSword, powerUpBeanStalk, powerUpKick, powerUpSlippers;
+  Ref<GameObject> BoosterPopUp;
+  Ref<GameObject> boosterOverlay;
+
+ private:
+  void ArmLine(MyPowerUps powerUp);
+  void Spend(MyPowerUps powerUp);
+  void SetButtonstate();
+};
+
+}  // namespace vomple

@@ -44,7 +44,7 @@ HttpResponse ReadDataAddress(const std::string& url) {
 class Transfer {
  public:
   Transfer(const HttpRequest& request, std::chrono::milliseconds timeLimit) {
-    CURL* curl = handle.get();
+    CURL* curl = handle_.get();
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -54,17 +54,17 @@ class Transfer {
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body_);
     if (request.body) {
       curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
       curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, request.body->data());
     }
     for (const auto& [name, value] : request.headers)
-      headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+      headers_.reset(curl_slist_append(headers_.release(), (name + ": " + value).c_str()));
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers_.get());
   }
 
-  CURL* Handle() const { return handle.get(); }
+  CURL* Handle() const { return handle_.get(); }
 
   HttpResponse Finish(CURLcode code) {
     if (code == CURLE_WRITE_ERROR) return Failure("The response is too large");
@@ -72,7 +72,7 @@ class Transfer {
 
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-    HttpResponse response{"", static_cast<int>(status), {}, std::move(body)};
+    HttpResponse response{"", static_cast<int>(status), {}, std::move(body_)};
     if (status / 100 != 2) response.error = fmt::format("HTTP status {}", status);
     for (curl_header* header = nullptr;
          (header = curl_easy_nextheader(Handle(), CURLH_HEADER, -1, header));)
@@ -88,9 +88,10 @@ class Transfer {
     return size;
   }
 
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
-  std::string body;
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr,
+                                                                       curl_slist_free_all};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+  std::string body_;
 };
 
 }  // namespace
@@ -143,44 +144,44 @@ struct Http::State {
   bool online = true;
 };
 
-Http::Http() : state(std::make_unique<State>()) {}
+Http::Http() : state_(std::make_unique<State>()) {}
 
 Http::~Http() = default;
 
 HttpResponse Http::Fetch(const HttpRequest& request) {
-  if (auto refusal = state->Refusal(request.url)) return *refusal;
+  if (auto refusal = state_->Refusal(request.url)) return *refusal;
   Transfer transfer(request, kBlockingTimeLimit);
   return transfer.Finish(curl_easy_perform(transfer.Handle()));
 }
 
 void Http::Send(const HttpRequest& request, OnResponse done) {
-  if (auto refusal = state->Refusal(request.url)) {
-    state->ended.push_back({*refusal, std::move(done)});
+  if (auto refusal = state_->Refusal(request.url)) {
+    state_->ended.push_back({*refusal, std::move(done)});
     return;
   }
-  if (!state->multi) state->multi = curl_multi_init();
-  state->open.push_back({std::make_unique<Transfer>(request, kTimeLimit), std::move(done)});
-  curl_multi_add_handle(state->multi, state->open.back().transfer->Handle());
+  if (!state_->multi) state_->multi = curl_multi_init();
+  state_->open.push_back({std::make_unique<Transfer>(request, kTimeLimit), std::move(done)});
+  curl_multi_add_handle(state_->multi, state_->open.back().transfer->Handle());
 }
 
 void Http::Download(const std::string& url, OnResponse done) {
   if (StartsWith(url, "data:"))
-    state->ended.push_back({ReadDataAddress(url), std::move(done)});
+    state_->ended.push_back({ReadDataAddress(url), std::move(done)});
   else
     Send(HttpRequest::Get(url), std::move(done));
 }
 
 void Http::Poll(std::chrono::milliseconds patience) {
-  if (!state->open.empty()) {
-    curl_multi_poll(state->multi, nullptr, 0, static_cast<int>(patience.count()), nullptr);
-    state->Advance();
+  if (!state_->open.empty()) {
+    curl_multi_poll(state_->multi, nullptr, 0, static_cast<int>(patience.count()), nullptr);
+    state_->Advance();
   }
-  for (const State::Ended& request : std::exchange(state->ended, {}))
+  for (const State::Ended& request : std::exchange(state_->ended, {}))
     if (request.done) Shielded([&] { request.done(request.response); });
 }
 
-bool Http::IsBusy() const { return !state->open.empty() || !state->ended.empty(); }
+bool Http::IsBusy() const { return !state_->open.empty() || !state_->ended.empty(); }
 
-void Http::SetOnline(bool online) { state->online = online; }
+void Http::SetOnline(bool online) { state_->online = online; }
 
 }  // namespace vomple

@@ -59,7 +59,7 @@ class Http {
 
  private:
   struct State;
-  std::unique_ptr<State> state;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace vomple

@@ -23,14 +23,14 @@ void Assign(std::string& target, const SQLite::Column& column) { target = column
 }  // namespace
 
 RowMapper::RowMapper(const std::filesystem::path& file)
-    : database(std::make_unique<SQLite::Database>(
+    : database_(std::make_unique<SQLite::Database>(
           file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs)) {}
 
 RowMapper::~RowMapper() = default;
 
 void RowMapper::ReadRows(const char* table, const Fields& fields,
                          const std::function<void()>& filled) {
-  SQLite::Statement rows(*database,
+  SQLite::Statement rows(*database_,
                          fmt::format("SELECT {} FROM [{}]", ListColumns(fields, "[{0}]"), table));
   while (rows.executeStep()) {
     int index = 0;
@@ -53,7 +53,7 @@ bool RowMapper::UpdateRow(const char* table, const Fields& fields) {
 }
 
 int RowMapper::Execute(const std::string& sql, const Fields& fields) {
-  SQLite::Statement statement(*database, sql);
+  SQLite::Statement statement(*database_, sql);
   int number = 1;
   for (const Field& field : fields)
     std::visit([&](auto* value) { statement.bind(number++, *value); }, field.value);

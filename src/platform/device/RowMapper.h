@@ -70,8 +70,11 @@ class RowMapper {
   static Fields FieldsOf(Record& record) {
     Fields fields;
     for (const auto& column : Record::Mapping())
-      std::visit([&](auto member) { fields.push_back({column.name, &(record.*member)}); },
-                 column.member);
+      std::visit(
+          [&](auto member) {
+            fields.push_back({column.name, &(record.*member)});
+          },
+          column.member);
     return fields;
   }
 
@@ -81,7 +84,7 @@ class RowMapper {
   bool UpdateRow(const char* table, const Fields& fields);
   int Execute(const std::string& sql, const Fields& fields);
 
-  std::unique_ptr<SQLite::Database> database;
+  std::unique_ptr<SQLite::Database> database_;
 };
 
 }  // namespace vomple

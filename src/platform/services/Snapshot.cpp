@@ -7,11 +7,11 @@
 
 namespace vomple {
 
-Snapshot::Snapshot(Json value) : value(std::make_shared<const Json>(std::move(value))) {}
+Snapshot::Snapshot(Json value) : value_(std::make_shared<const Json>(std::move(value))) {}
 
 const Json& Snapshot::Raw() const {
   static const Json nothing;
-  return value ? *value : nothing;
+  return value_ ? *value_ : nothing;
 }
 
 bool Snapshot::Exists() const { return !Raw().is_null(); }
@@ -19,7 +19,7 @@ bool Snapshot::Exists() const { return !Raw().is_null(); }
 Snapshot Snapshot::Child(std::string_view key) const {
   Snapshot child;
   if (auto found = Raw().find(std::string(key)); found != Raw().end())
-    child.value = std::shared_ptr<const Json>(value, &*found);
+    child.value_ = std::shared_ptr<const Json>(value_, &*found);
   return child;
 }
 

@@ -36,7 +36,7 @@ class Snapshot {
   const Json& Raw() const;
 
  private:
-  std::shared_ptr<const Json> value;
+  std::shared_ptr<const Json> value_;
 };
 
 }  // namespace vomple

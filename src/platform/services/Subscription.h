@@ -10,14 +10,14 @@ class Subscription {
  public:
   Subscription() = default;
   // The service keeps only a weak reference to `listener`.
-  explicit Subscription(std::shared_ptr<void> listener) : listener(std::move(listener)) {}
+  explicit Subscription(std::shared_ptr<void> listener) : listener_(std::move(listener)) {}
   Subscription(Subscription&&) = default;
   Subscription& operator=(Subscription&&) = default;
 
-  void Stop() { listener.reset(); }
+  void Stop() { listener_.reset(); }
 
  private:
-  std::shared_ptr<void> listener;
+  std::shared_ptr<void> listener_;
 };
 
 }  // namespace vomple

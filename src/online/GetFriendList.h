@@ -1,0 +1,75 @@
+// The friends popup. One tab lists friends and friends of friends, the other the friends who ask
+// for a life. Each loads once per opening, and a player is listed once in each list.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Template.h"
+#include "platform/services/Snapshot.h"
+
+namespace vomple {
+
+class SetFriendData;
+class Text;
+
+enum class FriendPrefabType { Friend, Suggested, Request };
+
+// The rows of one kind, and where they stand.
+struct FriendRows {
+  // The first row of that player, hidden or not; null when there is none.
+  Ref<SetFriendData> Find(const std::string& userId) const;
+  // Hides that row and forgets it, so that the player can be listed again. False without one.
+  bool Drop(const std::string& userId);
+  // Destroys the rows, and shows the empty state.
+  void Clear();
+
+  Template prefab;
+  Ref<GameObject> parent;
+  Ref<GameObject> emptyState;
+  std::vector<Ref<SetFriendData>> rows;  // built since the popup was opened
+};
+
+class GetFriendList : public Component {
+ public:
+  static inline Ref<GetFriendList> instance;
+
+  void GetFriends();
+  void FriendTabOpen();
+  void GiveLifeTabOpen();
+  void ClosePopup();
+  void CloseLoader();
+
+  // Lists the player's friends, or with `getSuggestedFrds` their friends.
+  void GetfriendsIDList(const std::string& RequestSendTime, bool getSuggestedFrds);
+  // Answers with what `mainID`'s list says of `friendId`, and not at all when it says nothing.
+  static void CheckIsFriend(const std::string& mainID, const std::string& friendId,
+                            std::function<void(bool)> callback);
+  // Reads that player's record and builds a row from it.
+  void GetFirebaseData(const std::string& firebaseId, const std::string& lifeRequestTime,
+                       FriendPrefabType prefabType);
+
+  void ShowRemoveFriendPopup(const std::string& id);
+  void ContinueClicked();
+  void Cancel();
+
+  Ref<GameObject> FriendPopup, FriendTab, GiveLifeTab, NotificationDot, Loader, AlertPopup;
+  Ref<Text> infoText;
+  FriendRows friendList, suggestedList, lifeRequestedList;
+
+ private:
+  using OnFriend = std::function<void(const std::string& userId)>;
+
+  void Awake() override { instance = this; }
+  void GetFriendsOfFriends(const std::string& id);
+  void ForEachFriendOf(const std::string& id, const char* failure, OnFriend visit);
+  void AddRow(const std::string& firebaseId, const std::string& lifeRequestTime,
+              FriendPrefabType prefabType, const Snapshot& record);
+  FriendRows& RowsOf(FriendPrefabType prefabType);
+
+  bool FriendsLoaded = false, GiveLifeLoaded = false;
+  std::string removeID;  // whose removal waits for confirmation
+};
+
+}  // namespace vomple

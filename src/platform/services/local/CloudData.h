@@ -1,0 +1,44 @@
+// The two databases as they lie in the cloud file, with no access rules. It lives for the length
+// of one transaction.
+#pragma once
+
+#include <string>
+
+#include "platform/device/Json.h"
+#include "platform/services/CloudPath.h"
+#include "platform/services/local/CloudFile.h"
+
+namespace vomple {
+
+class CloudData {
+ public:
+  // `defaults` maps top-level nodes to what they hold until someone first writes them.
+  CloudData(CloudFile& file, const Json& defaults) : file_(file), defaults_(defaults) {}
+
+  // Null when nothing is there.
+  Json Node(const CloudPath& path) const;
+  // Null removes the node, and a map left empty goes with it.
+  void SetNode(const CloudPath& path, const Json& value);
+  // SetNode() for each entry of a map.
+  void SetChildren(const CloudPath& path, const Json& children);
+
+  // These throw a std::invalid_argument for a path of the wrong kind.
+  Json Document(const CloudPath& path) const;
+  Json Collection(const CloudPath& path) const;
+  void MergeDocument(const CloudPath& path, const Json& fields);
+  void DeleteDocument(const CloudPath& path);
+
+  CloudFile& File() { return file_; }
+
+ private:
+  bool HoldsDefault(const std::string& top) const;
+  void AdoptDefault(const std::string& top);
+  Json TopNode(const std::string& top) const;
+  void SetTopNode(const std::string& top, const Json& value);
+  void SetRow(const std::string& top, const std::string& id, const Json& value);
+
+  CloudFile& file_;
+  const Json& defaults_;
+};
+
+}  // namespace vomple

@@ -1,0 +1,51 @@
+// The SQLite file behind the embedded cloud, which several games may have open at once. It keeps
+// JSON values on shelves, each value under a parent and an id, so reaching one costs the same
+// however many there are. A file that is damaged, or is not a cloud, is never written to.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/device/Json.h"
+
+namespace vomple {
+
+// The file as a whole cannot be used. The message is a sentence for the player.
+class CloudTrouble : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class CloudFile {
+ public:
+  enum class Shelf { Nodes, Documents, Accounts, Links, Housekeeping };
+
+  // Makes the file if there is none, waiting at most `patience` for another program's lock.
+  // This and Transact() throw CloudTrouble.
+  CloudFile(const std::filesystem::path& file, std::chrono::milliseconds patience);
+  ~CloudFile();
+
+  enum class Access { Read, Write };
+  // Runs `work` as one transaction, which is undone if it throws. What follows is called from it.
+  void Transact(Access access, const std::function<void()>& work);
+
+  // Null when there is none.
+  Json Get(Shelf shelf, const std::string& parent, const std::string& id);
+  // A map of id to value, in the order of the ids.
+  Json GetAll(Shelf shelf, const std::string& parent);
+  // Null erases.
+  void Put(Shelf shelf, const std::string& parent, const std::string& id, const Json& value);
+  void EraseAll(Shelf shelf, const std::string& parent);
+  // A number that differs whenever another game has written since it was last asked.
+  int OutsideVersion();
+
+ private:
+  struct Connection;
+  std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace vomple

@@ -1,0 +1,35 @@
+// What the embedded services remember about this device from run to run, in one file of the
+// profile. It holds names and ids, never a token, and a logout's reset of the preferences spares
+// it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/device/Json.h"
+#include "platform/services/Snapshot.h"
+
+namespace vomple {
+
+class DeviceMemory {
+ public:
+  explicit DeviceMemory(const std::filesystem::path& profile);
+  ~DeviceMemory();
+
+  // Whether this is the first run on the profile.
+  bool IsNewInstall() const { return newInstall_; }
+
+  Snapshot Get(const std::string& key) const;
+  // Null forgets.
+  void Set(const std::string& key, const Json& value);
+
+ private:
+  void Save() const;
+
+  std::filesystem::path file_;
+  std::unique_ptr<Json> values_;
+  bool newInstall_;
+};
+
+}  // namespace vomple

@@ -1,0 +1,27 @@
+// The stand-in for the ad network: an ad is a dialog that can be watched to its end, or not.
+#pragma once
+
+#include "platform/services/Ads.h"
+#include "platform/services/local/StandIns.h"
+
+namespace vomple {
+
+class LocalAds : public Ads {
+ public:
+  explicit LocalAds(StandIns& standIns) : standIns_(standIns) {}
+
+  void Initialise(bool sameAppKey, OnDone done) override;
+  void CreateRewardedAd(std::string adUnitId, Events events) override;
+  void Load() override;
+  bool IsLoaded() const override { return loaded_; }
+  void Show() override;
+
+ private:
+  void Finish(const Outcome& outcome);
+
+  StandIns& standIns_;
+  Events events_;
+  bool loaded_ = false;
+};
+
+}  // namespace vomple

@@ -1,0 +1,191 @@
+#include "platform/services/local/LocalAuth.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/device/Clock.h"
+#include "platform/device/Crypto.h"
+#include "platform/services/local/StandInToken.h"
+
+// The accounts shelf holds each user under `kUsers`, and the id of each provider's users under the
+// provider, by name.
+
+namespace vomple {
+namespace {
+
+using Access = CloudFile::Access;
+
+constexpr auto kShelf = CloudFile::Shelf::Accounts;
+constexpr double kRecentSignInSeconds = 300;
+constexpr std::size_t kUserIdLength = 28, kIdTokenLength = 48;
+const std::string kUsers = "users";
+const std::string kMemoryKey = "signedIn";
+
+double UnixTime() { return std::chrono::duration<double>(Clock::Now().time_since_epoch()).count(); }
+
+StandInToken Verify(const Credential& credential) {
+  const bool isApple = credential.provider == Credential::Provider::Apple;
+  const std::optional<StandInToken> token = StandInToken::Decode(credential.token);
+  if (!token || token->provider != (isApple ? StandInToken::kApple : StandInToken::kFacebook))
+    throw std::runtime_error("The credential is not valid.");
+  if (isApple && token->nonceHash != Crypto::Sha256Hex(credential.rawNonce))
+    throw std::runtime_error("The nonce does not match the identity token.");
+  return *token;
+}
+
+// Empty when the name has no account yet.
+std::string UserIdOf(CloudFile& file, const StandInToken& token) {
+  return Snapshot(file.Get(kShelf, token.provider, token.name)).Text();
+}
+
+std::string AddUser(CloudFile& file, const Json& account) {
+  const std::string id = Crypto::RandomId(kUserIdLength);
+  file.Put(kShelf, kUsers, id, account);
+  return id;
+}
+
+AuthUser FindOrAddUser(CloudFile& file, const Credential& credential) {
+  const StandInToken token = Verify(credential);
+  std::string id = UserIdOf(file, token);
+  if (id.empty()) {
+    id = AddUser(file, {{"provider", token.provider}, {"name", token.name}});
+    file.Put(kShelf, token.provider, token.name, id);
+  }
+  return {id, token.name};
+}
+
+void EraseUser(CloudFile& file, const std::string& id) {
+  const Snapshot account(file.Get(kShelf, kUsers, id));
+  file.Put(kShelf, account.Child("provider").Text(), account.Child("name").Text(), nullptr);
+  file.Put(kShelf, kUsers, id, nullptr);
+}
+
+}  // namespace
+
+LocalAuth::LocalAuth(LocalCloud& cloud, DeviceMemory& memory, AnswerQueue& answers)
+    : cloud_(cloud), memory_(memory), answers_(answers) {
+  const Snapshot stored = memory_.Get(kMemoryKey);
+  if (stored.Child("id").Text().empty()) return;
+  session_ = {.user = {stored.Child("id").Text(), stored.Child("name").Text(),
+                       stored.Child("anonymous").Bool().value_or(false)},
+              .began = stored.Child("since").Real().value_or(0)};
+}
+
+std::optional<AuthUser> LocalAuth::CurrentUser() const {
+  return session_ ? std::optional(session_->user) : std::nullopt;
+}
+
+Identity LocalAuth::CurrentIdentity() const {
+  return {session_ ? session_->user.id : "", formerUserId_};
+}
+
+void LocalAuth::SignInAnonymously(OnResult<AuthUser> done) {
+  const auto addGuest = [](CloudFile& file) {
+    return AuthUser{.id = AddUser(file, {{"provider", "anonymous"}}), .anonymous = true};
+  };
+  Enter(Kind::Lasting, addGuest, std::move(done));
+}
+
+void LocalAuth::SignIn(Credential credential, OnResult<AuthUser> done) {
+  const auto identify = [credential](CloudFile& file) { return FindOrAddUser(file, credential); };
+  Enter(Kind::Lasting, identify, std::move(done));
+}
+
+void LocalAuth::SignInOverGuest(Credential credential, OnResult<AuthUser> done) {
+  const auto identify = [credential](CloudFile& file) { return FindOrAddUser(file, credential); };
+  Enter(Kind::TrialOverGuest, identify, std::move(done));
+}
+
+void LocalAuth::Enter(Kind kind, std::function<AuthUser(CloudFile&)> identify,
+                      OnResult<AuthUser> done) {
+  answers_.Post([=, this] {
+    AuthUser user;
+    const Outcome outcome =
+        cloud_.Run(Access::Write, [&](CloudData& data) { user = identify(data.File()); });
+    if (outcome.Ok()) {
+      ReturnToGuest();
+      if (kind == Kind::TrialOverGuest && session_ && session_->user.anonymous)
+        waitingGuest_ = session_;
+      formerUserId_ = waitingGuest_ ? waitingGuest_->user.id : "";
+      session_ = {user, UnixTime()};
+      Remember();
+    }
+    if (done) done(outcome.Ok() ? Result<AuthUser>(user) : outcome);
+  });
+}
+
+void LocalAuth::SignOut() {
+  session_.reset();
+  waitingGuest_.reset();
+  Remember();
+}
+
+void LocalAuth::KeepAccount() {
+  if (!waitingGuest_) return;
+  waitingGuest_.reset();
+  Remember();
+}
+
+void LocalAuth::ReturnToGuest() {
+  if (!waitingGuest_) return;
+  session_ = std::exchange(waitingGuest_, std::nullopt);
+  formerUserId_.clear();
+}
+
+void LocalAuth::Reauthenticate(Credential credential, OnResult<AuthUser> done) {
+  answers_.Post([=, this] {
+    const Outcome outcome = cloud_.Run(Access::Read, [&](CloudData& data) {
+      if (UserIdOf(data.File(), Verify(credential)) != DemandSession().user.id)
+        throw std::runtime_error("The credential is another user's.");
+    });
+    if (outcome.Ok()) {
+      session_->began = UnixTime();
+      Remember();
+    }
+    if (done) done(outcome.Ok() ? Result<AuthUser>(session_->user) : outcome);
+  });
+}
+
+void LocalAuth::DeleteUser(OnDone done) {
+  answers_.Post([=, this] {
+    const Outcome outcome = cloud_.Run(Access::Write, [&](CloudData& data) {
+      if (UnixTime() - DemandSession().began > kRecentSignInSeconds)
+        throw std::runtime_error("This needs a recent sign-in.");
+      EraseUser(data.File(), session_->user.id);
+    });
+    if (outcome.Ok()) {
+      formerUserId_ = session_->user.id;
+      SignOut();
+    }
+    if (done) done(outcome);
+  });
+}
+
+void LocalAuth::IdToken(OnResult<std::string> done) {
+  answers_.Post([=, this] {
+    // The cloud keeps only the token's hash, which is all that a back end needs to check it.
+    const Outcome outcome = cloud_.Run(Access::Write, [&](CloudData& data) {
+      Session& session = DemandSession();
+      if (session.idToken.empty())
+        session.idToken = session.user.id + '.' + Crypto::RandomId(kIdTokenLength);
+      data.File().Put(kShelf, "token hashes", session.user.id, Crypto::Sha256Hex(session.idToken));
+    });
+    if (done) done(outcome.Ok() ? Result<std::string>(session_->idToken) : outcome);
+  });
+}
+
+LocalAuth::Session& LocalAuth::DemandSession() {
+  if (!session_) throw std::runtime_error("Nobody is signed in.");
+  return *session_;
+}
+
+void LocalAuth::Remember() {
+  const std::optional<Session>& lasting = waitingGuest_ ? waitingGuest_ : session_;
+  if (!lasting) return memory_.Set(kMemoryKey, nullptr);
+  memory_.Set(kMemoryKey, {{"id", lasting->user.id},
+                           {"name", lasting->user.displayName},
+                           {"anonymous", lasting->user.anonymous},
+                           {"since", lasting->began}});
+}
+
+}  // namespace vomple

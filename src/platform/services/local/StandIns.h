@@ -1,0 +1,35 @@
+// What the stand-ins for services with screens of their own have in common: they need the network,
+// they ask through one dialog at a time, and they answer in a later step.
+#pragma once
+
+#include "platform/services/CloudClient.h"
+#include "platform/services/local/AnswerQueue.h"
+#include "platform/services/local/StandInPresenter.h"
+
+namespace vomple {
+
+class StandIns {
+ public:
+  using OnAnswer = std::function<void(const Outcome&, const StandInReply&)>;
+
+  StandIns(StandInPresenter& presenter, const CloudClient& cloud, AnswerQueue& answers)
+      : presenter_(presenter), cloud_(cloud), answers_(answers) {}
+
+  // Fails without showing anything while offline, or while another dialog is up.
+  void Ask(const StandInDialog& dialog, OnAnswer answer);
+  void Dismiss() { presenter_.Dismiss(); }
+
+  // A success, unless the device is offline.
+  Outcome Connection() const;
+  AnswerQueue& Answers() { return answers_; }
+
+ private:
+  Outcome Judge(const StandInReply& reply) const;
+
+  StandInPresenter& presenter_;
+  const CloudClient& cloud_;
+  AnswerQueue& answers_;
+  bool asking_ = false;
+};
+
+}  // namespace vomple

@@ -1,0 +1,19 @@
+// One cannon ball in flight.
+#pragma once
+
+#include "platform/scene/GameObject.h"
+
+namespace vomple {
+
+enum class SubCannon { Left, Right, Up, Down };
+
+class CannonTween : public Component {
+ public:
+  // Sends the ball off the screen, where it is destroyed.
+  void Initialize(SubCannon direction);
+
+  // Drawn flying right.
+  Ref<GameObject> image;
+};
+
+}  // namespace vomple

@@ -75,7 +75,7 @@ Node Ribbon(std::string title);
 Node Badge(std::string text);
 // An icon and a number on a dark plate. Its `Text` is the number.
 Node Counter(Sprite icon, std::string text, float width = 280);
-// A trough with a `Slider`. Its first `Image` is the fill.
+// A trough with a `Slider`, whose `fill` is the bar.
 Node ProgressBar(float width, float height = 48);
 Node TextField(std::string name, float width);
 

@@ -40,6 +40,7 @@ class Driver {
   void Tap(Vec2 scenePoint);
   // The same on a button, through real hit testing. Throws a `Refusal` when it cannot be pressed.
   void Press(const std::string& name);
+  bool CanPress(const std::string& name) const;
   // The names that `Press` accepts now.
   std::vector<std::string> Buttons() const;
   std::vector<std::string> Texts() const;
@@ -47,10 +48,14 @@ class Driver {
   Application& app() { return *app_; }
   VirtualDevice& device() { return device_; }
 
+  // Runs after every step, for tools that watch the game.
+  Action afterStep;
+
  private:
   void AddBasicCommands();
 
   std::unique_ptr<class TemporaryFolder> scratch_;
+  Vec2 size_;
   VirtualDevice device_;
   std::unique_ptr<Application> app_;
   std::map<std::string, Command> commands_;

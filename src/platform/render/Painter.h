@@ -9,6 +9,7 @@
 namespace vomple {
 
 struct Stamp {
+  // The picture is prepared once for `size`; a scale that keeps changing belongs in `place`.
   Transform place;
   Vec2 size{0};
   Color tint;
@@ -16,8 +17,8 @@ struct Stamp {
   float border = 0;
   // The share of the picture, from the left, that shows.
   float fill = 1;
-  // The size changes all the time, so it is not worth preparing the picture for it.
-  bool fleeting = false;
+  // When set, only the part inside a box of this size around the object shows.
+  std::optional<Vec2> window;
 };
 
 enum class Font { Body, Title };

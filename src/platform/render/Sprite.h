@@ -9,6 +9,8 @@
 
 namespace vomple {
 
+class Bitmap;
+
 class Sprite {
  public:
   // Pixels of a drawing to one scene unit, for `SpriteRenderer`.
@@ -35,9 +37,13 @@ class Sprite {
   Vec2 Size() const;
   // Different for every picture of this process.
   int Id() const;
+  // The picture at that many pixels.
+  Bitmap Render(Vec2 size) const;
 
  private:
   struct Data;
+  static Sprite Of(Bitmap bitmap);
+
   std::shared_ptr<const Data> data_;
 };
 

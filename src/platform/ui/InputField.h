@@ -22,6 +22,8 @@ class InputField : public Widget {
   void OnPress() override { Focus(); }
 
   Ref<Text> label;
+  // Shown while the field has the keyboard.
+  Ref<GameObject> focusLook;
   // Runs on the Enter key.
   Action onSubmit;
 

@@ -1,0 +1,28 @@
+#include "app/Application.h"
+
+#include "platform/device/Files.h"
+#include "platform/device/Log.h"
+#include "platform/device/Random.h"
+#include "platform/device/Settings.h"
+#include "scenes/GameScenes.h"
+#include "state/SceneNames.h"
+
+namespace vomple {
+
+Application::Application(const Options& options, Device& device, Speaker& speaker)
+    : engine_(device, speaker) {
+  Log::verbose = options.verbose;
+  Random::Seed(options.seed);
+  Files::UseProfile(options.profile);
+  Settings::Load(options.profile / "settings.toml", options.settings);
+  if (!options.levels.empty()) Files::Redirect("JsonLevelData", options.levels);
+  engine_.Resize(options.size);
+
+  RegisterScenes();
+  Scenes::Load(kFirstScene);
+  engine_.scenes.Apply();
+}
+
+Application::~Application() { engine_.Quit(); }
+
+}  // namespace vomple

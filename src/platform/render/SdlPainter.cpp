@@ -1,0 +1,198 @@
+#include "platform/render/SdlPainter.h"
+
+#include <bit>
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "platform/device/Log.h"
+#include "platform/scene/Camera.h"
+
+namespace vomple {
+namespace {
+
+constexpr Color kSurround = Color::Hex(0x181238);
+// Textures may hold this many screenfuls of pixels.
+constexpr long kScreensOfTextures = 8;
+constexpr float kLongestTexture = 4096;
+
+// Rounded up, so that pictures laid edge to edge leave no gap.
+Pixels WholePixels(Vec2 size) { return Pixels(glm::clamp(glm::ceil(size - 0.05f), 1.0f, kLongestTexture)); }
+
+Vec2 Snapped(Vec2 pixel) { return glm::floor(pixel + 0.49f); }
+
+Bitmap RenderSliced(const Sprite& sprite, const Stamp& stamp, Pixels pixels) {
+  // In a box too small for two borders, the borders shrink as a whole.
+  const float shrink = std::min(1.0f, std::min(stamp.size.x, stamp.size.y) / (2 * stamp.border));
+  const float scale = pixels.x / stamp.size.x * shrink;
+  return sprite.Render(Vec2(WholePixels(sprite.Size() * scale)))
+      .Sliced(pixels, static_cast<int>(stamp.border * scale));
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+void SdlPainter::DrawFrame(bool exact) {
+  Pixels output;
+  SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  const Vec2 canvas = Camera::Main().canvasSize;
+  outputCentre_ = Vec2(output) * 0.5f;
+  pixelsPerUnit_ = std::min(output.x / canvas.x, output.y / canvas.y);
+  exact_ = exact;
+
+  clip_ = {};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, 255);
+  SDL_RenderClear(renderer_);
+  for (const Shown& shown : DisplayList()) {
+    if (shown.opacity <= 0 || shown.clip.Empty()) continue;
+    shown_ = shown;
+    Shielded([&] { shown.drawable->Draw(*this); });
+  }
+  textures_.EndFrame(kScreensOfTextures * output.x * output.y);
+}
+
+Vec2 SdlPainter::ToPixel(Vec2 canvasPoint) const {
+  return outputCentre_ + canvasPoint * Vec2(pixelsPerUnit_, -pixelsPerUnit_);
+}
+
+Vec2 SdlPainter::ToCanvas(Vec2 pixel) const {
+  return (pixel - outputCentre_) / Vec2(pixelsPerUnit_, -pixelsPerUnit_);
+}
+
+SDL_Rect SdlPainter::ToPixels(const Rect& area) const {
+  const Pixels topLeft(Snapped(ToPixel({area.low.x, area.high.y})));
+  const Pixels bottomRight(Snapped(ToPixel({area.high.x, area.low.y})));
+  return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+void SdlPainter::ClipTo(const Rect& area) {
+  const SDL_Rect clip = ToPixels(area);
+  if (SDL_RectEquals(&clip, &clip_)) return;
+  clip_ = clip;
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlPainter::Draw(const Sprite& sprite, const Stamp& stamp) {
+  if (!sprite) return;
+  const Pixels slicing = stamp.border > 0 ? Pixels(stamp.size) : Pixels(0);
+  Paint({sprite.Id(), {0, slicing.x, slicing.y}}, stamp, [&](Pixels pixels) {
+    return stamp.border > 0 ? RenderSliced(sprite, stamp, pixels) : sprite.Render(Vec2(pixels));
+  });
+}
+
+void SdlPainter::Write(const std::string& text, const TextStyle& style, Vec2 box) {
+  if (text.empty()) return;
+  const int manner = static_cast<int>(style.size) << 4 | int(style.font) << 2 | int(style.align);
+  const TextureCache::Subject subject{
+      .looks = {0, int(box.x), int(box.y), manner, std::bit_cast<int>(style.color),
+                std::bit_cast<int>(style.outline)},
+      .text = text};
+  const Stamp stamp{.size = box + 2 * style.size * Typesetter::kOverhang,
+                    .tint = {.a = style.color.a}};
+  Paint(subject, stamp, [&](Pixels pixels) { return typesetter_.Render(text, style, box, pixels); });
+}
+
+Rect SdlPainter::ClipFor(const Stamp& stamp, const Transform& place) const {
+  Rect clip = shown_.clip;
+  if (stamp.window)
+    clip = clip.Within(
+        Rect::Around(shown_.posed.position, *stamp.window * glm::abs(shown_.posed.scale)));
+  if (stamp.fill < 1)
+    clip.high.x =
+        std::min(clip.high.x, place.position.x + (stamp.fill - 0.5f) * stamp.size.x * place.scale.x);
+  return clip;
+}
+
+void SdlPainter::Paint(TextureCache::Subject subject, const Stamp& stamp, const Render& render) {
+  const Transform place = shown_.posed * stamp.place;
+  const Color tint = stamp.tint.Faded(shown_.opacity);
+  const Vec2 extent = glm::abs(stamp.size * place.scale);
+  const Rect clip = ClipFor(stamp, place);
+  const Rect reach =
+      Rect::Around(place.position, place.rotation == 0 ? extent : Vec2(Length(extent)));
+  if (tint.a == 0 || std::min(extent.x, extent.y) * pixelsPerUnit_ < 0.5f) return;
+  if (const SDL_Rect seen = ToPixels(reach.Within(clip)); SDL_RectEmpty(&seen)) return;
+
+  // Something that rests at a right angle is turned once, in its texture, and not in every frame.
+  const float quarters = shown_.resting.rotation / 90;
+  const bool squarely = quarters == std::round(quarters) && place.scale.x > 0 && place.scale.y > 0;
+  const int quarterTurns = squarely ? static_cast<int>(quarters) & 3 : 0;
+  const auto turned = [&](auto size) { return quarterTurns % 2 ? decltype(size)(size.y, size.x) : size; };
+
+  const Pixels pixels = WholePixels(stamp.size * glm::abs(shown_.resting.scale) * pixelsPerUnit_);
+  subject.looks[0] = quarterTurns << 1 | shown_.greyed;
+  const auto& texture = textures_.Get(subject, turned(pixels), exact_, [&] {
+    Bitmap bitmap = render(pixels);
+    for (int turn = 0; turn < quarterTurns; ++turn) bitmap = bitmap.Turned();
+    if (shown_.greyed) bitmap.Grey();
+    return bitmap;
+  });
+  if (!texture.pixels) return;
+
+  ClipTo(clip);
+  Copy(texture, ToPixel(place.position), turned(stamp.size * place.scale) * pixelsPerUnit_,
+       std::remainder(place.rotation - 90.0f * quarterTurns, 360.0f), tint);
+}
+
+// A negative side of `size` mirrors the picture.
+void SdlPainter::Copy(const TextureCache::Texture& texture, Vec2 centre, Vec2 size, float turn,
+                      Color tint) {
+  SDL_Texture* pixels = texture.pixels.get();
+  const bool plain = turn == 0 && size.x > 0 && size.y > 0;
+  SDL_SetTextureColorMod(pixels, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(pixels, tint.a);
+  SDL_SetTextureBlendMode(
+      pixels, plain && texture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // In software, smooth scaling takes extra passes; turning takes those anyway.
+  SDL_SetTextureScaleMode(
+      pixels, software_ && plain && !exact_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+
+  const Vec2 corner(texture.visible.corner), visible(texture.visible.size), whole(texture.size);
+  if (plain && WholePixels(size) == texture.size) {
+    const Vec2 topLeft = Snapped(centre - size * 0.5f) + corner;
+    const SDL_FRect target{topLeft.x, topLeft.y, visible.x, visible.y};
+    SDL_RenderCopyF(renderer_, pixels, nullptr, &target);
+    return;
+  }
+  const Vec2 scale = size / whole, extent = glm::abs(visible * scale);
+  const Vec2 middle = centre + Rotated((corner + (visible - whole) * 0.5f) * scale, -turn);
+  const SDL_FRect target{middle.x - extent.x / 2, middle.y - extent.y / 2, extent.x, extent.y};
+  const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, pixels, nullptr, &target, -turn, nullptr, SDL_RendererFlip(flip));
+}
+
+void SdlPainter::Fill(const Rect& area, Color color) {
+  color = color.Faded(shown_.opacity);
+  const Rect placed =
+      Rect::Around(shown_.posed.Apply(area.Centre()), glm::abs(area.Size() * shown_.posed.scale));
+  const SDL_Rect target = ToPixels(placed.Within(shown_.clip));
+  if (color.a == 0 || SDL_RectEmpty(&target)) return;
+  ClipTo(shown_.clip);
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer_, &target);
+}
+
+void SdlPainter::Line(std::span<const Vec2> points, float width, Color color) {
+  color = color.Faded(shown_.opacity);
+  const float halfWidth = width * std::abs(shown_.posed.scale.x) * pixelsPerUnit_ / 2;
+  std::vector<SDL_Vertex> triangles;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Vec2 from = ToPixel(shown_.posed.Apply(points[i - 1]));
+    const Vec2 to = ToPixel(shown_.posed.Apply(points[i]));
+    if (from == to) continue;
+    const Vec2 side = Vec2(from.y - to.y, to.x - from.x) * (halfWidth / Length(to - from));
+    for (const Vec2 at : {from + side, from - side, to + side, to + side, from - side, to - side})
+      triangles.push_back({{at.x, at.y}, {color.r, color.g, color.b, color.a}, {}});
+  }
+  if (triangles.empty()) return;
+  ClipTo(shown_.clip);
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, triangles.data(), int(triangles.size()), nullptr, 0);
+}
+
+}  // namespace vomple

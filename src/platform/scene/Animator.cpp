@@ -1,0 +1,94 @@
+#include "platform/scene/Animator.h"
+
+#include <cmath>
+
+#include "platform/render/Drawable.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Keys.h"
+#include "platform/scene/Time.h"
+
+namespace vomple {
+
+Animator& Animator::OnShow(Clip clip) {
+  states_.push_back({State::Show, "", std::move(clip)});
+  return *this;
+}
+
+Animator& Animator::OnTrigger(std::string name, Clip clip) {
+  states_.push_back({State::Trigger, std::move(name), std::move(clip)});
+  return *this;
+}
+
+Animator& Animator::WhileFlag(std::string name, Clip clip) {
+  states_.push_back({State::Flag, std::move(name), std::move(clip)});
+  return *this;
+}
+
+int Animator::IndexOf(State::Cause cause, std::string_view name) const {
+  for (int i = 0; i < std::ssize(states_); ++i)
+    if (states_[i].cause == cause && states_[i].name == name) return i;
+  return kNone;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+  if (const int state = IndexOf(State::Trigger, name); state != kNone) Play(state);
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+  const int state = IndexOf(State::Flag, name);
+  if (state != kNone && value != (playing_ == state)) Play(value ? state : kNone);
+}
+
+void Animator::SetEnabled(bool on) {
+  enabled = on;
+  if (!on) Play(kNone);
+}
+
+void Animator::OnEnable() {
+  if (playing_ == kNone && enabled) Play(IndexOf(State::Show, ""));
+}
+
+void Animator::OnDisable() { Play(kNone); }
+
+void Animator::Play(int state) {
+  playing_ = state;
+  time_ = 0;
+  gameObject().pose = {};
+  if (state != kNone) Show(states_[state].clip, 0);
+}
+
+void Animator::Animate() {
+  if (playing_ == kNone) return;
+  const State& state = states_[playing_];
+  const Clip& clip = state.clip;
+  if (time_ >= clip.length) return;  // holding its last key
+
+  time_ += Time::Delta();
+  if (clip.loop) time_ = std::fmod(time_, clip.length);
+  Show(clip, std::min(time_ / clip.length, 1.0f));
+  if (time_ < clip.length) return;
+
+  const Action onEnd = clip.onEnd;
+  if (state.cause == State::Trigger) {
+    const int idle = IndexOf(State::Show, "");
+    Play(idle != kNone && states_[idle].clip.loop ? idle : kNone);
+  }
+  if (onEnd) onEnd();
+}
+
+void Animator::Show(const Clip& clip, float progress) {
+  Pose& pose = gameObject().pose;
+  const auto sample = [&](auto& property, const auto& keys, bool smooth) {
+    if (!keys.empty()) property = SampleKeys(keys, progress, false, smooth);
+  };
+  sample(pose.transform.position, clip.offset, true);
+  sample(pose.transform.scale, clip.scale, true);
+  // Two keys of turn are a steady spin.
+  sample(pose.transform.rotation, clip.turn, clip.turn.size() > 2);
+  sample(pose.opacity, clip.opacity, false);
+  if (clip.frames.empty()) return;
+  const auto frame = static_cast<std::size_t>(progress * clip.frames.size());
+  gameObject().Get<SpriteHolder>()->sprite = clip.frames[std::min(frame, clip.frames.size() - 1)];
+}
+
+}  // namespace vomple

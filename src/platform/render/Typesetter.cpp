@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/device/Files.h"
 #include "platform/ui/Utf8.h"

@@ -1,0 +1,20 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/scene/Scenes.h"
+#include "scenes/HomeScene.h"
+#include "scenes/board/BoardParts.h"
+#include "scenes/board/BoardStage.h"
+#include "state/SceneNames.h"
+
+namespace vomple {
+
+void RegisterScenes() {
+  Scenes::Register(kFirstScene, BuildFirstScene);
+  Scenes::Register(kHomeScene, BuildHomeScene);
+  Scenes::Register(kBoardScene, BuildBoardScene);
+
+  RegisterBoardEffects();
+  RegisterStackTemplates();
+}
+
+}  // namespace vomple

@@ -1,0 +1,14 @@
+// The purchase report, which tells the back end what a distributor's player has bought. Its address
+// and token are the settings "functions_url" and "purchase_report.token".
+#pragma once
+
+#include <string>
+
+namespace vomple {
+
+struct InAppPurchaseDetails {
+  // Sends nothing for a player without a distributor. The answer is only logged.
+  static void Post(const std::string& productId);
+};
+
+}  // namespace vomple

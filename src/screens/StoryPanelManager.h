@@ -1,0 +1,28 @@
+// Scrolls the story strip from its beginning to the player's chapter whenever it is shown.
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace vomple {
+
+class ScrollView;
+
+class StoryPanelManager : public Component {
+ public:
+  // Scrolls that many pages on, or back.
+  void TurnPage(int pages);
+
+  Ref<ScrollView> scrollbar;
+  // The page whose index this is lies at the strip's far end.
+  float totalStory = 1;
+  // The position to scroll to, from 0 to 1.
+  float values = 0;
+  bool runScroller = false;
+
+ private:
+  void OnEnable() override;
+  void Update() override;
+  void ScrollToPage(int index);
+};
+
+}  // namespace vomple

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "board/MyPowerUps.h"
 #include "platform/scene/Template.h"
+#include "specials/MyPowerUps.h"
 #include "state/Cell.h"
 #include "state/ColorType.h"
 

@@ -6,7 +6,9 @@
 #include "board/ResetGameMatrix.h"
 #include "board/ScoreCalculatorScript.h"
 #include "platform/scene/Camera.h"
+#include "scenes/board/AroundTheBoard.h"
 #include "scenes/board/BoardParts.h"
+#include "scenes/shared/ChapterArt.h"
 #include "state/ArrangeTiles.h"
 #include "state/Borders.h"
 #include "state/CreateTiles.h"
@@ -56,12 +58,13 @@ void BuildBoardScene(Node root) {
 
   const Node panel = Layer("Panel");
   BoardStage stage{.root = root,
-                   .background = CanvasLayer("Background", kBackgroundOrder),
+                   .background = ChapterBackground(),
                    .hud = Layer("GameplayUI").Into(board.GameplayUI),
                    .canvas = CanvasLayer("Canvas", kPanelOrder, {panel}),
                    .panel = panel,
                    .level = level};
   stage.hud.Holding({TopHud(stage)});
+  BuildAroundTheBoard(stage);
   root.Holding({
       rules,
       stage.background,

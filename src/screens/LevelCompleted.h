@@ -1,7 +1,6 @@
 // The screen after a won level: its number, the score, the stars and the goals that were met.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/render/Sprite.h"
@@ -29,7 +28,10 @@ class LevelCompleted : public Component {
   Ref<GameObject> progressBar;
 
  private:
-  void CreateItem(const std::string& goal);
+  void CreateItem(const ObjectiveData& goal);
+
+  // The level counter has moved on by the time the screen shows, and after the last level it wraps.
+  int levelWon_ = 0;
 };
 
 }  // namespace vomple

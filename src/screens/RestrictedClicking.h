@@ -7,10 +7,7 @@ namespace vomple {
 
 class RestrictedClicking : public Component {
  public:
-  // Switches the collider of every tile. A board that is not laid out yet is left alone.
-  static void SetTilesTappable(bool tappable);
-
-  void RestrictClicking() { SetTilesTappable(false); }
+  void RestrictClicking();
 
  private:
   void Start() override;

@@ -6,8 +6,6 @@
 
 namespace vomple {
 
-struct TutorialStep;
-
 class TutorialOff : public Component {
  public:
   // Moves the head character into the seat "TempCharacter" of the shown overlay, if it has one.
@@ -19,7 +17,6 @@ class TutorialOff : public Component {
 
  private:
   Routine DestroyOnceBoardIsReady();
-  void SendHeadCharacterBack();
 
   bool tapped_ = false;
 };

@@ -18,10 +18,8 @@ class BoosterPopUp : public Component {
     Ref<GameObject> highlighter;
   };
 
-  // Disarms, and gives back one of the power-up with that `boosterName`.
-  void DeselectBooster(const std::string& powerup);
-  // The cancel button: `DeselectBooster` for whichever power-up is armed.
-  void Cancel();
+  // The cancel button: disarms the power-up and gives it back.
+  void DeselectBooster();
   void HideHighlighters();
 
   std::map<MyPowerUps, Look> looks;

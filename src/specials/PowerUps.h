@@ -18,8 +18,10 @@ class PowerUps : public Component {
   void RowBomb();
   void ColomnBomb();
   void SlipperBomb();
-  // Whichever of those four belongs to `powerUp`.
+  // Whichever of those four belongs to `powerUp`, unless the board is busy or the level is over.
   void Use(MyPowerUps powerUp);
+  // Sets every flag by which the next tap knows what to fire. `None` clears them all.
+  void SetArmed(MyPowerUps powerUp);
 
   // False locks the bar. True takes the hint away, and gives the bar back 1.5 s later.
   void StateButtons(bool state);
@@ -37,9 +39,7 @@ class PowerUps : public Component {
   Ref<GameObject> boosterOverlay;
 
  private:
-  void ArmLine(MyPowerUps powerUp);
   void Spend(MyPowerUps powerUp);
-  void SetButtonstate();
 };
 
 }  // namespace vomple

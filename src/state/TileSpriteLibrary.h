@@ -30,5 +30,9 @@ class TileSpriteLibrary {
 };
 
 inline const Sprite& PictureOf(ColorType kind) { return TileSpriteLibrary::Get()[kind].tileSprite; }
+// A jewel goal shows the jewel itself, not the piece that gives it.
+inline const Sprite& GoalIconOf(ColorType goal) {
+  return PictureOf(goal == ColorType::JEWEL ? ColorType::JEWEL_GOAL_ICON : goal);
+}
 
 }  // namespace vomple

@@ -1,0 +1,44 @@
+// The picture that opens a chapter, or passes on a tip in the first one.
+#include <map>
+
+#include "scenes/board/BoardPanels.h"
+#include "scenes/shared/ChapterArt.h"
+#include "screens/Chapters.h"
+
+namespace vomple {
+namespace {
+
+std::string CaptionFor(int level) {
+  static const std::map<int, const char*> kTips = {
+      {1, "Once upon a time..."},
+      {2, "The bigger the group, the bigger the surprise."},
+      {3, "Keep an eye on your goals."},
+      {4, "Moves left over turn into cannons."},
+      {8, "Specials are strongest side by side."},
+      {12, "Stars fill the star chest at home."},
+  };
+  const auto tip = kTips.find(level);
+  return tip != kTips.end() ? tip->second : "A new tale begins...";
+}
+
+}  // namespace
+
+Node LoadingPicture(int level) {
+  const Chapter& chapter = *ChapterOf(level);
+  return Layer("LoadingPicture",
+               {
+                   Scenery(chapter.Picture("backgrounds")),
+                   Label("Chapter " + std::to_string(IndexOf(chapter) + 1), Bright(60)).At(0, 700),
+                   Label(chapter.title, Fancy(130)).Size(1000, 180).At(0, 570),
+                   ChapterCharacter(chapter, 820, "smile").At(0, -70),
+                   Box(Skin::Plate, 960, 140,
+                       {
+                           Art("ui/spinner", 80).At(-400, 0).With<Animator>(Spin(1.2f)),
+                           Label(CaptionFor(level), Bright(42)).Size(760, 110).At(50, 0),
+                       })
+                       .Anchor(kBottom, 0, 220),
+               })
+      .With<Widget>();
+}
+
+}  // namespace vomple

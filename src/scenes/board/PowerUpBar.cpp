@@ -1,0 +1,122 @@
+// The bar under the board, and the hint that shows while a power-up is armed.
+#include "board/LoadLevelData.h"
+#include "scenes/board/BoardPanels.h"
+#include "scenes/board/PanelParts.h"
+#include "specials/Booster.h"
+#include "specials/BoosterPopUp.h"
+#include "specials/BuyPowerUp.h"
+#include "specials/PowerUpKind.h"
+#include "specials/PowerUps.h"
+
+namespace vomple {
+namespace {
+
+constexpr float kBarMiddle = 122;
+
+Node PowerUpOffer(const PowerUpKind& kind) {
+  Node offer = Layer("BuyPowerUp");
+  auto& buttons = offer.Add<BuyPowerUp>(kind.id);
+  return offer.Holding({BuyPopup(kind.buttonName, kind.title, PictureOf(kind.id), kind.description,
+                                 Pack(kind.boosterName), Bind(buttons, &BuyPowerUp::Buy),
+                                 Bind(buttons, &BuyPowerUp::Close))});
+}
+
+Node PowerUpButton(MyPowerUps powerUp, PowerUps& bar, Node panels) {
+  const PowerUpKind& kind = *FindPowerUp(powerUp);
+  Node button = AtPowerUp(Node(kind.buttonName), powerUp);
+  auto& booster = button.Add<Booster>();
+  const Pack pack(kind.boosterName);
+  booster.boosterName = kind.boosterName;
+  booster.upgradeReqCoins = pack.coins;
+  booster.upgradePowerNumber = pack.count;
+  booster.buyPopUp = [&kind] { return PowerUpOffer(kind); };
+  booster.buyPopUpParent = *panels;
+
+  Node unlocked(
+      "Unlocked",
+      {
+          Pressable(kind.buttonName, Art("ui/slot").Holding({Art(PictureOf(powerUp), 132)}),
+                    Bind(bar, &PowerUps::Use, powerUp))
+              .Into(booster.useButton),
+          Badge("").At(62, -60).Into(booster.countTextParent).Into(booster.boosterCount),
+          Pressable(std::string("Add") + kind.buttonName,
+                    Space(176, 176).Holding({PlusSign().At(62, -60)}),
+                    Bind(bar, &PowerUps::BuyPowerUp, std::string(kind.itemName)))
+              .Hidden()
+              .Into(booster.addButton),
+      });
+  Node locked(
+      "Locked",
+      {
+          Art("ui/slot"),
+          Art("items/lock", 88).At(0, 14),
+          Label("Level " + std::to_string(kind.firstLevel), Bright(30)).Size(160, 42).At(0, -52),
+      });
+  return button.Holding(
+      {unlocked.Hidden().Into(booster.boosterUnlock), locked.Into(booster.boosterLock)});
+}
+
+// It lies over the top bar, so the whole board stays in view.
+Node Hint(PowerUps& bar, Node highlighters) {
+  Node popup = Box(Skin::Panel, 1040, 340)
+                   .Named("BoosterPopUp")
+                   .Anchor(kTop, 0, -230)
+                   .Hidden()
+                   .Into(bar.BoosterPopUp);
+  auto& hint = popup.Add<BoosterPopUp>();
+  hint.boosterOverlay = bar.boosterOverlay;
+  for (const PowerUpKind& kind : PowerUpKinds()) {
+    Node lit =
+        Art("ui/slot").Holding({Box(Skin::Highlight, 204, 204), Art(PictureOf(kind.id), 132)});
+    highlighters.Holding({AtPowerUp(lit, kind.id).With<Animator>(Breathe(1.08f, 0.9f)).Hidden()});
+    hint.looks[kind.id] = {PictureOf(kind.id), *lit};
+  }
+  return popup.With<Animator>(PopIn()).Holding({
+      Art({}, 190).At(-350, 0).Into(hint.BoosterImage),
+      Label("", Fancy(72)).Size(560, 96).At(40, 60).Into(hint.BoosterName),
+      Label("", Ink(40)).Size(560, 112).At(40, -46).Into(hint.BoosterDesc),
+      RoundButton("CancelPowerUp", "icons/close", Bind(hint, &BoosterPopUp::DeselectBooster),
+                  Hue::Red, 120)
+          .At(400, 0)
+          .Into(hint.cancelButton),
+  });
+}
+
+}  // namespace
+
+Node AtPowerUp(Node node, MyPowerUps powerUp) {
+  const auto place = FindPowerUp(powerUp) - PowerUpKinds().data();
+  return node.Anchor(kBottom, -396 + 200.0f * place, kBarMiddle);
+}
+
+Sprite PictureOf(MyPowerUps powerUp) {
+  constexpr std::array kPictures = {"", "items/slippers", "items/beanstalk", "items/sword",
+                                    "items/kick"};
+  return kPictures[static_cast<int>(powerUp)];
+}
+
+Node PowerUpBar(const BoardManagers& managers, Action pause) {
+  Node layer = Layer("PowerUps");
+  auto& bar = layer.Add<PowerUps>();
+  managers.level.powerUpObj = bar;
+  // Only the background is darkened, so that the board stands out.
+  managers.root.Holding({CanvasLayer("BoosterOverlay", kBackgroundOrder + 1, {Shade()})
+                             .Hidden()
+                             .Into(bar.boosterOverlay)});
+
+  Node highlighters = Layer("Highlighters");
+  return layer.Holding({
+      Box(Skin::Bar, 1064, 228).Anchor(kBottom, 0, kBarMiddle),
+      PowerUpButton(MyPowerUps::SwordPowerUp, bar, managers.panels).Into(bar.powerUpSword),
+      PowerUpButton(MyPowerUps::LegPowerUp, bar, managers.panels).Into(bar.powerUpKick),
+      PowerUpButton(MyPowerUps::TreePowerUp, bar, managers.panels).Into(bar.powerUpBeanStalk),
+      PowerUpButton(MyPowerUps::SandalPowerUp, bar, managers.panels).Into(bar.powerUpSlippers),
+      RoundButton("Pause", "icons/pause", std::move(pause), Hue::Blue, 140)
+          .Anchor(kBottom, 410, kBarMiddle)
+          .Into(managers.level.PauseButton),
+      highlighters,
+      Hint(bar, highlighters),
+  });
+}
+
+}  // namespace vomple

@@ -1,0 +1,33 @@
+#include "screens/PausePanelScript.h"
+
+#include "platform/scene/Scenes.h"
+#include "screens/DotweenEffects.h"
+#include "screens/GameManager.h"
+#include "state/Globals.h"
+#include "state/SceneNames.h"
+
+namespace vomple {
+
+void PausePanelScript::ClickOnPauseButton() {
+  Globals::gameState = GameState::Pause;
+  DotweenEffects::instance->OpenScreen(gameObject());
+  gameObject().SetActive(true);
+}
+
+void PausePanelScript::ClickOnContinueButton() {
+  Globals::gameState = GameState::InGame;
+  DotweenEffects::instance->CloseRightToLeft(gameObject());
+}
+
+void PausePanelScript::ClickOnRestartGame() {
+  Globals::gameState = GameState::InGame;
+  Scenes::Load(kBoardScene);
+}
+
+void PausePanelScript::OnQuit(Ref<Button> quitBtn) {
+  quitBtn->SetInteractable(false);
+  if (Globals::levelIncreased) Globals::alreadyCameforAutomaticBombInstantiation = true;
+  GameManager::instance->DeductLife("Quit");
+}
+
+}  // namespace vomple

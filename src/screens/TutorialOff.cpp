@@ -1,0 +1,106 @@
+#include "screens/TutorialOff.h"
+
+#include "board/LoadLevelData.h"
+#include "board/Tile.h"
+#include "online/NoNetConnection.h"
+#include "online/UpdateSingleData.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/Time.h"
+#include "screens/DotweenEffects.h"
+#include "screens/GameBackgroundManager.h"
+#include "screens/GamePlayUISetUp.h"
+#include "screens/TutorialSteps.h"
+#include "specials/Booster.h"
+#include "specials/GeneratingBooster.h"
+#include "specials/PowerUpKind.h"
+#include "specials/PowerUps.h"
+#include "state/ArrangeTiles.h"
+
+namespace vomple {
+namespace {
+
+constexpr const char* kSeat = "TempCharacter";
+// The overlay goes after this long even if the board stays busy, so that it never traps the player.
+constexpr Seconds kPatience = 2;
+
+GameBackgroundManager& Stage() { return *GameBackgroundManager::gameBackgroundManager; }
+
+void ShowOverlay(const char* path) {
+  if (path) Instantiate(Templates::Load(path), DotweenEffects::instance->TutorialSpace);
+}
+
+void SendHeadCharacterBack() {
+  Ref<GameObject> seat = Find(kSeat);
+  if (seat && !seat->Children().empty())
+    seat->Children().front()->SetParent(Stage().headCharacterParent, false);
+}
+
+void ForceTap(Cell cell) {
+  if (Board().Contains(cell)) Board().TileAt(cell).MouseDown();
+}
+
+void Claim(MyPowerUps powerUp) {
+  const PowerUpKind& kind = *FindPowerUp(powerUp);
+  Booster& button = Hub().powerUpObj->ButtonOf(powerUp);
+  button.BoosterState(true);
+  std::invoke(kind.update, *UpdateSingleData::instance, PowerUpTutorial::kGift);
+  button.InitialisePowerUp(kind.boosterName);
+  Stage().TutorialBooster(powerUp, true);
+}
+
+void PlayPowerUpStep(const std::string& name) {
+  for (const PowerUpTutorial& tutorial : PowerUpTutorials()) {
+    if (name == std::string(tutorial.claimName) + "(Clone)") Claim(tutorial.powerUp);
+    if (name == tutorial.selectName) {
+      Stage().TutorialBooster(tutorial.powerUp, false);
+      ShowOverlay(tutorial.usePath);
+    }
+  }
+}
+
+void PlayStep(const std::string& name) {
+  if (const TutorialStep* step = FindTutorialStep(name)) {
+    ForceTap(step->tap);
+    ShowOverlay(step->next);
+    if (name == kFirstTutorialName) Stage().GoalTut->SetActive(true);
+  } else if (name == kGoalTutorialName) {
+    Stage().MovesTut->SetActive(true);
+  } else if (name == "Power Boosters(Clone)") {
+    GamePlayUISetUp::instance->levelIntroductionPopUp->Get<GeneratingBooster>()
+        ->GenerateBoosterList(GeneratingBooster::Crystal);
+  } else {
+    PlayPowerUpStep(name);
+  }
+}
+
+bool BoardTakesTaps() { return Hub().clickable && !Hub().Busy(); }
+
+}  // namespace
+
+void TutorialOff::SeatHeadCharacter() {
+  if (Ref<GameObject> seat = Find(kSeat)) Stage().headCharacter->SetParent(seat, false);
+}
+
+void TutorialOff::OnTap() {
+  if (!std::exchange(tapped_, true)) StartRoutine(DestroyOnceBoardIsReady());
+}
+
+// The step before this one leaves the board locked for a moment, which would swallow the move of a
+// quick player.
+Routine TutorialOff::DestroyOnceBoardIsReady() {
+  if (FindTutorialStep(gameObject().name))
+    for (Seconds waited = 0; waited < kPatience && !BoardTakesTaps(); waited += Time::kStep)
+      co_await Wait(0);
+  DestroyTutorial();
+}
+
+void TutorialOff::DestroyTutorial() {
+  SendHeadCharacterBack();
+  gameObject().SetActive(false);
+  gameObject().Destroy();
+  NoNetConnection::RestrictedClicking(true);
+  PlayStep(gameObject().name);
+  SeatHeadCharacter();
+}
+
+}  // namespace vomple

@@ -1,0 +1,127 @@
+#include "specials/PowerUps.h"
+
+#include <stdexcept>
+
+#include "board/LoadLevelData.h"
+#include "board/ResetGameMatrix.h"
+#include "screens/GameplaySoundHandler.h"
+#include "screens/TutorialOff.h"
+#include "specials/Booster.h"
+#include "specials/BoosterPopUp.h"
+#include "specials/PowerUpKind.h"
+#include "state/ArrangeTiles.h"
+#include "state/Globals.h"
+
+namespace vomple {
+namespace {
+
+// A power-up armed under a running effect would be fired by that effect's own taps, and one armed
+// after the last move would be paid for in vain.
+bool CanArm() { return Hub().PowerUpClicked == MyPowerUps::None && !Hub().Busy(); }
+
+}  // namespace
+
+Booster& PowerUps::ButtonOf(MyPowerUps powerUp) const {
+  switch (powerUp) {
+    case MyPowerUps::SwordPowerUp:
+      return *powerUpSword->Get<Booster>();
+    case MyPowerUps::LegPowerUp:
+      return *powerUpKick->Get<Booster>();
+    case MyPowerUps::TreePowerUp:
+      return *powerUpBeanStalk->Get<Booster>();
+    case MyPowerUps::SandalPowerUp:
+      return *powerUpSlippers->Get<Booster>();
+    case MyPowerUps::None:
+      break;
+  }
+  throw std::invalid_argument("no power-up has been named");
+}
+
+void PowerUps::Use(MyPowerUps powerUp) {
+  if (!CanArm()) return;
+  switch (powerUp) {
+    case MyPowerUps::SwordPowerUp:
+      return HammerBomb();
+    case MyPowerUps::LegPowerUp:
+      return RowBomb();
+    case MyPowerUps::TreePowerUp:
+      return ColomnBomb();
+    case MyPowerUps::SandalPowerUp:
+      return SlipperBomb();
+    case MyPowerUps::None:
+      return;
+  }
+}
+
+void PowerUps::HammerBomb() {
+  SetArmed(MyPowerUps::SwordPowerUp);
+  Spend(MyPowerUps::SwordPowerUp);
+}
+
+void PowerUps::RowBomb() {
+  SetArmed(MyPowerUps::LegPowerUp);
+  Spend(MyPowerUps::LegPowerUp);
+}
+
+void PowerUps::ColomnBomb() {
+  SetArmed(MyPowerUps::TreePowerUp);
+  Spend(MyPowerUps::TreePowerUp);
+}
+
+void PowerUps::SlipperBomb() {
+  Hub().ReshuffleGame();
+  Hub().REshuffleNowForSlippers();
+  GameplaySoundHandler::instance->PlayClip(GameplaySounds::GLASSSPLIPPERS);
+  Invoke(Bind(this, &PowerUps::StateButtons, true), 2);
+  Spend(MyPowerUps::SandalPowerUp);
+}
+
+void PowerUps::SetArmed(MyPowerUps powerUp) {
+  const bool row = powerUp == MyPowerUps::LegPowerUp, column = powerUp == MyPowerUps::TreePowerUp;
+  LoadLevelData& level = Hub();
+  level.PowerUpClicked = powerUp;
+  level.boostersClicked = level.animationCalled = powerUp != MyPowerUps::None;
+  level.arrangeTiles->hammerBomb = powerUp == MyPowerUps::SwordPowerUp;
+  level.arrangeTiles->colomnBomb = level.resetGameMatrix->horizontalDestroy = row;
+  level.rBomb = level.resetGameMatrix->verticalDestroy = column;
+  Globals::BoosterInUse = level.UseBooster = row || column;
+}
+
+void PowerUps::Spend(MyPowerUps powerUp) {
+  const PowerUpKind& kind = *FindPowerUp(powerUp);
+  StateButtons(false);
+  --(Globals::userDetails.*kind.count);
+  if (!FindObjectOfType<TutorialOff>()) BoosterPopupOverlay(true);
+  ButtonOf(powerUp).InitialisePowerUp(kind.boosterName);
+}
+
+void PowerUps::StateButtons(bool state) {
+  if (state) {
+    BoosterPopUp->Get<vomple::BoosterPopUp>()->HideHighlighters();
+    BoosterPopUp->SetActive(false);
+    Invoke(&PowerUps::ActiveButtons, 1.5f);
+    return;
+  }
+  for (const PowerUpKind& kind : PowerUpKinds()) {
+    ButtonOf(kind.id).useButton->SetInteractable(false);
+    ButtonOf(kind.id).addButton->SetInteractable(false);
+  }
+}
+
+void PowerUps::ActiveButtons() {
+  if (Hub().WinTaken()) return;
+  for (const PowerUpKind& kind : PowerUpKinds())
+    ButtonOf(kind.id).ManageButtons(Globals::userDetails.*kind.count);
+}
+
+void PowerUps::BoosterPopupOverlay(bool state) {
+  boosterOverlay->SetActive(state);
+  BoosterPopUp->SetActive(state);
+}
+
+void PowerUps::BuyPowerUp(const std::string& item) {
+  for (const PowerUpKind& kind : PowerUpKinds())
+    if (item == kind.itemName) ButtonOf(kind.id).ShowBuyPopUp();
+}
+
+}  // namespace vomple

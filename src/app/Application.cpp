@@ -5,6 +5,7 @@
 #include "platform/device/Random.h"
 #include "platform/device/Settings.h"
 #include "scenes/GameScenes.h"
+#include "scenes/shared/StandInPanel.h"
 #include "state/SceneNames.h"
 
 namespace vomple {
@@ -18,11 +19,17 @@ Application::Application(const Options& options, Device& device, Speaker& speake
   if (!options.levels.empty()) Files::Redirect("JsonLevelData", options.levels);
   engine_.Resize(options.size);
 
+  services_ = std::make_unique<EmbeddedServices>(options, std::make_unique<StandInPanel>());
+  engine_.onServiceAnswers = [&services = *services_] { services.Step(); };
+
   RegisterScenes();
   Scenes::Load(kFirstScene);
   engine_.scenes.Apply();
 }
 
-Application::~Application() { engine_.Quit(); }
+Application::~Application() {
+  engine_.Quit();
+  services_->Drain();
+}
 
 }  // namespace vomple

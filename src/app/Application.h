@@ -2,6 +2,9 @@
 // is tested is what is played. It starts in the first scene, and quits when it is destroyed.
 #pragma once
 
+#include <memory>
+
+#include "app/EmbeddedServices.h"
 #include "app/Options.h"
 #include "platform/scene/Engine.h"
 
@@ -14,8 +17,10 @@ class Application {
   ~Application();
 
   Engine& engine() { return engine_; }
+  EmbeddedServices& services() { return *services_; }
 
  private:
+  std::unique_ptr<EmbeddedServices> services_;  // they outlast the scene that calls them
   Engine engine_;
 };
 

@@ -4,32 +4,16 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "platform/scene/Template.h"
+#include "online/FriendRows.h"
+#include "platform/services/Outcome.h"
 #include "platform/services/Snapshot.h"
 
 namespace vomple {
 
-class SetFriendData;
 class Text;
 
 enum class FriendPrefabType { Friend, Suggested, Request };
-
-// The rows of one kind, and where they stand.
-struct FriendRows {
-  // The first row of that player, hidden or not; null when there is none.
-  Ref<SetFriendData> Find(const std::string& userId) const;
-  // Hides that row and forgets it, so that the player can be listed again. False without one.
-  bool Drop(const std::string& userId);
-  // Destroys the rows, and shows the empty state.
-  void Clear();
-
-  Template prefab;
-  Ref<GameObject> parent;
-  Ref<GameObject> emptyState;
-  std::vector<Ref<SetFriendData>> rows;  // built since the popup was opened
-};
 
 class GetFriendList : public Component {
  public:
@@ -63,9 +47,9 @@ class GetFriendList : public Component {
 
   void Awake() override { instance = this; }
   void GetFriendsOfFriends(const std::string& id);
-  void ForEachFriendOf(const std::string& id, const char* failure, OnFriend visit);
+  void ForEachFriendOf(const std::string& id, const char* listName, OnFriend visit);
   void AddRow(const std::string& firebaseId, const std::string& lifeRequestTime,
-              FriendPrefabType prefabType, const Snapshot& record);
+              FriendPrefabType prefabType, const Result<Snapshot>& record);
   FriendRows& RowsOf(FriendPrefabType prefabType);
 
   bool FriendsLoaded = false, GiveLifeLoaded = false;

@@ -47,9 +47,9 @@ class SetFriendData : public Component {
   // Asks the back end to push a message to that player.
   static void CallFirebaseFunction(const std::string& userId, const std::string& templateKey,
                                    const std::string& txt);
-  static void ShareLife(Ref<SetFriendData> row, const std::string& userId, const Snapshot& record);
-
-  bool giving_ = false;
+  static void AnswerRequest(Ref<SetFriendData> row, const std::string& userId,
+                            const std::string& asked);
+  static void ShareLife(Ref<SetFriendData> row, const std::string& userId, int lives);
 };
 
 }  // namespace vomple

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "driver/CloudCommands.h"
 #include "driver/TemporaryFolder.h"
 #include "platform/device/Log.h"
 #include "platform/render/DisplayList.h"
@@ -23,7 +24,8 @@ struct ShownButton {
 // The part of an item's box that lies on screen.
 Rect AreaOf(const Shown& shown) {
   const Vec2 size = shown.drawable->gameObject().Size() * shown.resting.scale;
-  return Rect::Around(shown.resting.position, {std::abs(size.x), std::abs(size.y)}).Within(shown.clip);
+  return Rect::Around(shown.resting.position, {std::abs(size.x), std::abs(size.y)})
+      .Within(shown.clip);
 }
 
 std::vector<ShownButton> ButtonsOnScreen() {
@@ -34,7 +36,8 @@ std::vector<ShownButton> ButtonsOnScreen() {
     if (!button || AreaOf(shown).Empty()) continue;
     const std::string& name = button->gameObject().name;
     const int count = ++seen[name];
-    buttons.push_back({count == 1 ? name : name + "#" + std::to_string(count), button, AreaOf(shown)});
+    buttons.push_back(
+        {count == 1 ? name : name + "#" + std::to_string(count), button, AreaOf(shown)});
   }
   return buttons;
 }
@@ -60,17 +63,21 @@ double ParseSeconds(const std::string& text) {
 }  // namespace
 
 Driver::Driver(Options options) {
-  if (options.profile.empty() || options.cloud.empty()) scratch_ = std::make_unique<TemporaryFolder>();
+  if (options.profile.empty() || options.cloud.empty())
+    scratch_ = std::make_unique<TemporaryFolder>();
   if (options.profile.empty()) options.profile = *scratch_ / "profile";
   if (options.cloud.empty()) options.cloud = *scratch_ / "cloud";
   app_ = std::make_unique<Application>(options, device_, device_);
   size_ = options.size;
   AddBasicCommands();
+  AddCloudCommands(*this);
 }
 
 Driver::~Driver() = default;
 
-void Driver::Add(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+void Driver::Add(std::string name, Command command) {
+  commands_[std::move(name)] = std::move(command);
+}
 
 Json Driver::Run(const std::string& line) {
   const std::size_t space = line.find(' ');

@@ -65,11 +65,6 @@ Node Content(const StandInDialog& dialog, Replier& replier) {
 
 }  // namespace
 
-StandInPanel::~StandInPanel() {
-  // The service that asked is going too.
-  if (shown_) shown_->Get<Replier>()->reply = {};
-}
-
 void StandInPanel::Show(const StandInDialog& dialog, OnReply reply) {
   Dismiss();
   shown_ = Instantiate([&] {

@@ -11,8 +11,6 @@ class GameObject;
 
 class StandInPanel : public StandInPresenter {
  public:
-  ~StandInPanel() override;
-
   void Show(const StandInDialog& dialog, OnReply reply) override;
   void Dismiss() override;
 

@@ -1,0 +1,169 @@
+#include "online/GetFriendList.h"
+
+#include "online/CloudRecord.h"
+#include "online/FirestoreManager.h"
+#include "online/SetFriendData.h"
+#include "online/SocialDocument.h"
+#include "platform/device/Log.h"
+#include "platform/services/RealtimeDatabase.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Text.h"
+#include "state/Globals.h"
+
+namespace vomple {
+namespace {
+
+constexpr Seconds kGiveLifeLoaderTime = 2.5f;
+
+const std::string& OwnId() { return Globals::userDetails.UserId; }
+
+}  // namespace
+
+void GetFriendList::GetFriends() {
+  FriendPopup->SetActive(true);
+  FriendTabOpen();
+}
+
+void GetFriendList::FriendTabOpen() {
+  if (FriendsLoaded) {
+    FirestoreManager::instance->CheckForDataUpdate();
+  } else {
+    Loader->SetActive(true);
+    friendList.Clear();
+    suggestedList.Clear();
+    FirestoreManager::instance->GetSendLifeRequestTime();
+    FirestoreManager::RemoveAllRequest();
+    FriendsLoaded = true;
+  }
+  FriendTab->SetActive(true);
+  GiveLifeTab->SetActive(false);
+}
+
+void GetFriendList::GiveLifeTabOpen() {
+  if (GiveLifeLoaded) {
+    FirestoreManager::instance->CheckForDataUpdate();
+  } else {
+    Loader->SetActive(true);
+    lifeRequestedList.Clear();
+    FirestoreManager::instance->GetLifeRequests();
+    Invoke(&GetFriendList::CloseLoader, kGiveLifeLoaderTime);
+    GiveLifeLoaded = true;
+  }
+  GiveLifeTab->SetActive(true);
+  FriendTab->SetActive(false);
+}
+
+void GetFriendList::ClosePopup() {
+  FriendPopup->SetActive(false);
+  FriendsLoaded = GiveLifeLoaded = false;
+  for (FriendRows* list : {&friendList, &suggestedList, &lifeRequestedList}) list->rows.clear();
+}
+
+void GetFriendList::CloseLoader() { Loader->SetActive(false); }
+
+void GetFriendList::GetfriendsIDList(const std::string& RequestSendTime, bool getSuggestedFrds) {
+  const auto listIfMutual = [RequestSendTime](GetFriendList& self, const std::string& id) {
+    CheckIsFriend(id, OwnId(), Bind(self, [=](GetFriendList& screen, bool mutual) {
+                    if (mutual)
+                      screen.GetFirebaseData(id, RequestSendTime, FriendPrefabType::Friend);
+                  }));
+  };
+  ForEachFriendOf(OwnId(), "My Friends list",
+                  getSuggestedFrds ? OnFriend(Bind(this, &GetFriendList::GetFriendsOfFriends))
+                                   : OnFriend(Bind(this, listIfMutual)));
+}
+
+void GetFriendList::GetFriendsOfFriends(const std::string& id) {
+  const auto suggest = [id](GetFriendList& self, const std::string& other, bool mutual) {
+    if (!mutual) return Log::Debug("Not frds {} || {}", other, id);
+    Log::Debug("Adding Suggested firebase ID : {} || Suggest from :: {}", other, id);
+    self.GetFirebaseData(other, "", FriendPrefabType::Suggested);
+  };
+  Loader->SetActive(true);
+  ForEachFriendOf(id, "Friends of Friends list",
+                  Bind(this, [id, suggest](GetFriendList& self, const std::string& other) {
+                    if (other != OwnId()) CheckIsFriend(other, id, Bind(self, suggest, other));
+                  }));
+}
+
+// Visits everyone whom that player counts as a friend. However it ends, it takes the loader down.
+void GetFriendList::ForEachFriendOf(const std::string& id, const char* listName, OnFriend visit) {
+  const auto visitAll = [visit](GetFriendList& self, const Result<std::vector<Document>>& list) {
+    if (!list.Ok()) Log::Debug("Error fetching collection: {}", list.error);
+    for (const Document& entry : list.value)
+      if (entry.fields.Child(SocialDocument::kIsFriend).Bool() == true) visit(entry.id);
+    Log::Debug("friends count :: {}", self.friendList.rows.size());
+    self.CloseLoader();
+  };
+  const auto readList = [id, visitAll](GetFriendList& self, const Snapshot&) {
+    Services::Get().documents.ReadAll(SocialDocument::FriendsOf(id), Bind(self, visitAll));
+  };
+  const auto giveUp = [listName](GetFriendList& self) {
+    Log::Debug("{} =====> Error getting doc True", listName);
+    self.CloseLoader();
+  };
+  SocialDocument::IfExists(id, Bind(this, readList), Bind(this, giveUp));
+}
+
+void GetFriendList::CheckIsFriend(const std::string& mainID, const std::string& friendId,
+                                  std::function<void(bool)> callback) {
+  const auto answer = [friendId, callback](const Result<Snapshot>& entry) {
+    if (!entry.Ok()) return Log::Debug("Error fetching collection: {}", entry.error);
+    if (entry.value.Exists()) Log::Debug("firebase ID: {}", friendId);
+    if (const auto isFriend = entry.value.Child(SocialDocument::kIsFriend).Bool())
+      callback(*isFriend);
+  };
+  const auto readEntry = [=](const Snapshot&) {
+    Services::Get().documents.Read(SocialDocument::FriendsOf(mainID) + "/" + friendId, answer);
+  };
+  SocialDocument::IfExists(mainID, readEntry, [mainID] {
+    FirestoreManager::OpenInfoPopup(FirestoreManager::kSomethingWentWrong);
+    Log::Debug("No social document for {}", mainID);
+  });
+}
+
+void GetFriendList::GetFirebaseData(const std::string& firebaseId,
+                                    const std::string& lifeRequestTime,
+                                    FriendPrefabType prefabType) {
+  Services::Get().database.Read(
+      CloudRecord::PathOf(firebaseId),
+      Bind(this, &GetFriendList::AddRow, firebaseId, lifeRequestTime, prefabType));
+  CloseLoader();
+}
+
+void GetFriendList::AddRow(const std::string& firebaseId, const std::string& lifeRequestTime,
+                           FriendPrefabType prefabType, const Result<Snapshot>& record) {
+  if (!record.value.Exists()) return Log::Debug("Unable to find this id {}", firebaseId);
+  if (RowsOf(prefabType).Find(firebaseId)) return;
+  if (prefabType == FriendPrefabType::Suggested && friendList.Find(firebaseId)) return;
+  RowsOf(prefabType).Add().SetData(record.value, firebaseId, lifeRequestTime);
+}
+
+FriendRows& GetFriendList::RowsOf(FriendPrefabType prefabType) {
+  if (prefabType == FriendPrefabType::Friend) return friendList;
+  return prefabType == FriendPrefabType::Suggested ? suggestedList : lifeRequestedList;
+}
+
+void GetFriendList::ShowRemoveFriendPopup(const std::string& id) {
+  infoText->text = "Are you sure you want to remove your friend?";
+  AlertPopup->SetActive(true);
+  removeID = id;
+}
+
+void GetFriendList::ContinueClicked() {
+  if (!FriendPopup->ActiveSelf()) return;
+  if (const auto row = friendList.Find(removeID)) row->RemoveFriendContinue();
+  if (const auto request = lifeRequestedList.Find(removeID)) {
+    request->Hide();
+    FirestoreManager::RemoveRequest(removeID, Globals::LifeRequestByFriend);
+  }
+  Cancel();
+}
+
+void GetFriendList::Cancel() {
+  if (!FriendPopup->ActiveSelf()) return;
+  AlertPopup->SetActive(false);
+  removeID.clear();
+}
+
+}  // namespace vomple

@@ -1,0 +1,136 @@
+// What a row's buttons do.
+#include <nlohmann/json.hpp>
+
+#include "online/CloudRecord.h"
+#include "online/FirebaseAuthHandler.h"
+#include "online/FirestoreManager.h"
+#include "online/GetFriendList.h"
+#include "online/SetFriendData.h"
+#include "platform/device/Log.h"
+#include "platform/services/RealtimeDatabase.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+#include "state/Globals.h"
+
+namespace vomple {
+namespace {
+
+using Row = Ref<SetFriendData>;
+using Removal = FirebaseAuthHandler::Removal;
+
+constexpr const char* kNoLongerFriend = "User is no longer friend!";
+
+const std::string& OwnId() { return Globals::userDetails.UserId; }
+
+// Ends an action: its row goes, and the player is told how it went.
+void Conclude(Row row, const std::string& message) {
+  if (row) row->Hide();
+  FirestoreManager::OpenInfoPopup(message);
+}
+
+void SwitchAskButtonsOff() {
+  if (!GetFriendList::instance) return;
+  for (const Row& row : GetFriendList::instance->friendList.rows)
+    if (row) row->askLifeBtn->SetInteractable(false);
+}
+
+void AllowGiving(Row row) {
+  if (row) row->giveLifeBtn->SetInteractable(true);
+}
+
+void HideFriendRow(const std::string& userId) {
+  if (!GetFriendList::instance) return;
+  if (const Row row = GetFriendList::instance->friendList.Find(userId)) row->Hide();
+}
+
+}  // namespace
+
+void SetFriendData::AddFriend() {
+  addFriendBtn->SetInteractable(false);
+  const auto onAdded = [row = Row(this), id = UserFirebaseId](bool added) {
+    if (!added) return FirestoreManager::OpenInfoPopup("Failed to add friend!");
+    CallFirebaseFunction(id, "friend_added", "A new friend added you");
+    if (GetFriendList::instance)
+      GetFriendList::instance->GetFirebaseData(id, "", FriendPrefabType::Friend);
+    Conclude(row, "Friends successfully added!");
+    FirestoreManager::UpdateDataAtFriendEnd(id, Globals::AddedByFriend, true);
+  };
+  FirebaseAuthHandler::AddFriend(OwnId(), UserFirebaseId, onAdded);
+}
+
+void SetFriendData::RemoveFriend() {
+  GetFriendList::instance->ShowRemoveFriendPopup(UserFirebaseId);
+}
+
+void SetFriendData::RemoveFriendContinue() {
+  const auto onRemoved = [row = Row(this), id = UserFirebaseId](Removal removal) {
+    switch (removal) {
+      case Removal::Success:
+        Conclude(row, "Friend successfully removed!");
+        return FirestoreManager::UpdateDataAtFriendEnd(id, Globals::RemovedByFriend, false);
+      case Removal::AlreadyRemoved:
+        return Conclude(row, "User is no longer friend already!");
+      case Removal::Failed:
+        return FirestoreManager::OpenInfoPopup("Failed to remove friend!");
+    }
+  };
+  FirebaseAuthHandler::RemoveFriend(OwnId(), UserFirebaseId, onRemoved);
+}
+
+void SetFriendData::AskForLife() {
+  const auto ask = [row = Row(this), id = UserFirebaseId](bool isFriend) {
+    if (!isFriend) return Conclude(row, kNoLongerFriend);
+    // An earlier press got in first.
+    if (row && !row->askLifeBtn->Interactable()) return;
+    Log::Debug("Asked life---> {}", id);
+    FirestoreManager::SendRequestForLife(id);
+    CallFirebaseFunction(id, "request_life", "Your friend requested a life");
+    SwitchAskButtonsOff();
+  };
+  GetFriendList::CheckIsFriend(OwnId(), UserFirebaseId, ask);
+}
+
+void SetFriendData::GiveLife() {
+  const auto give = [row = Row(this), id = UserFirebaseId, asked = lifeRequestTime](bool isFriend) {
+    // A double press gives one life. The request is used up whatever comes of it.
+    if (row && !row->giveLifeBtn->Interactable()) return;
+    if (row) row->giveLifeBtn->SetInteractable(false);
+    if (isFriend) {
+      AnswerRequest(row, id, asked);
+    } else {
+      Conclude(row, kNoLongerFriend);
+      HideFriendRow(id);
+    }
+    FirestoreManager::RemoveRequest(id, Globals::LifeRequestByFriend);
+  };
+  GetFriendList::CheckIsFriend(OwnId(), UserFirebaseId, give);
+}
+
+void SetFriendData::AnswerRequest(Row row, const std::string& userId, const std::string& asked) {
+  const double remaining = FirestoreManager::TimeLeftToAnswer(asked);
+  Log::Debug("Time left {}", remaining);
+  if (remaining <= 0) return Conclude(row, "Request expired!");
+
+  Services::Get().database.Read(CloudRecord::PathOf(userId), [=](const Result<Snapshot>& record) {
+    const std::optional<int> life = record.value.Child("Lives").Int();
+    if (!life) return AllowGiving(row);
+    if (*life >= Globals::maxlives || record.value.Child("InfiniteLivesActivated").Bool() == true)
+      return Conclude(row, "Player's lives are full!");
+    ShareLife(row, userId, *life + 1);
+  });
+}
+
+void SetFriendData::ShareLife(Row row, const std::string& userId, int lives) {
+  const auto announce = [=](const Outcome& write) {
+    if (!write.Ok()) {
+      AllowGiving(row);
+      return FirestoreManager::OpenInfoPopup(FirestoreManager::kSomethingWentWrong);
+    }
+    FirestoreManager::UpdateLifeOfFriend(userId, lives);
+    CallFirebaseFunction(userId, "life_shared", "Your friend shared a life");
+    Conclude(row, "Life shared with a friend!");
+  };
+  Services::Get().database.Update(CloudRecord::PathOf(userId), {{"Lives", lives}}, announce);
+}
+
+}  // namespace vomple

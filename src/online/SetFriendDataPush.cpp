@@ -1,0 +1,40 @@
+// The push request that follows an action. Nothing waits for it, and a failure is only logged.
+#include "online/SendNotificationBase.h"
+#include "online/SetFriendData.h"
+#include "platform/device/Http.h"
+#include "platform/device/Log.h"
+#include "platform/device/Settings.h"
+#include "platform/services/Auth.h"
+#include "platform/services/Services.h"
+
+namespace vomple {
+namespace {
+
+// Empty while no back end is set.
+std::string PushAddress() {
+  const std::string functions = Settings::Text("backend.url");
+  return functions.empty() ? "" : functions + "/sendNotification";
+}
+
+void Post(const std::string& json, const std::string& idToken) {
+  HttpRequest request = HttpRequest::PostJson(PushAddress(), json);
+  request.headers.emplace_back("Authorization", "Bearer " + idToken);
+  Services::Get().http.Send(request, [](const HttpResponse& response) {
+    if (!response.Ok()) Log::Debug("Failed: {}", response.error);
+    Log::Debug("{}", response.body);
+  });
+}
+
+}  // namespace
+
+void SetFriendData::CallFirebaseFunction(const std::string& userId, const std::string& templateKey,
+                                         const std::string& txt) {
+  const std::string json = SendNotificationBase{userId, templateKey, txt}.ToJsonText();
+  Log::Debug("{}", json);
+  Services::Get().auth.IdToken([json](const Result<std::string>& token) {
+    if (!token.Ok()) return Log::Debug("Failed: {}", token.error);
+    Post(json, token.value);
+  });
+}
+
+}  // namespace vomple

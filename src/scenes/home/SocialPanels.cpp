@@ -1,0 +1,31 @@
+#include "scenes/home/SocialPanels.h"
+
+#include "online/BranchIoManager.h"
+#include "online/FirestoreManager.h"
+#include "online/GetFriendList.h"
+#include "screens/SplashScreenScript.h"
+
+namespace vomple {
+
+void AddSocial(const HomeSlots& home) {
+  FirestoreManager& social = home.managers.Add<FirestoreManager>();
+  BranchIoManager& links = home.managers.Add<BranchIoManager>();
+  GetFriendList& friends = home.managers.Add<GetFriendList>();
+  home.splash.firestoreManager = social;
+
+  const Node invite = InvitePanel();
+  home.panels.Holding({FriendsPanel(friends), invite});
+  home.notices.Holding({Toast("SocialNotice").Into(social.infoPopup).Into(social.infoText)});
+
+  home.friendsTab.Holding({
+      TabButton("Friends", "items/friends", "Friends", Bind(friends, &GetFriendList::GetFriends))
+          .Holding({Badge("!").At(62, 68).Hidden().Into(friends.NotificationDot)}),
+  });
+  home.inviteTab.Holding({
+      TabButton("Invite", "items/invite", "Invite",
+                All({Bind(links, &BranchIoManager::CreateInviteLink), Show(invite)}))
+          .Into(home.splash.InviteBtn),
+  });
+}
+
+}  // namespace vomple

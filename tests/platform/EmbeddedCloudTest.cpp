@@ -1,0 +1,198 @@
+#include <SQLiteCpp/Database.h>
+
+#include <fstream>
+
+#include "platform/device/Crypto.h"
+#include "platform/device/Files.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/CloudClient.h"
+#include "platform/services/Store.h"
+#include "support/ServiceRun.h"
+
+namespace vomple {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class EmbeddedCloud : public testing::Test {
+ protected:
+  static Outcome Check(ServiceRun& run) {
+    return run.Await([](auto done) { Services::Get().cloud.CheckDependencies(done); });
+  }
+
+  TemporaryFolder folder;
+  Options options{.profile = folder / "profile", .cloud = folder / "cloud"};
+  std::filesystem::path file = options.cloud / "cloud.db";
+};
+
+TEST_F(EmbeddedCloud, UpdatesKeepOtherChildrenAndMergesGoEntryByEntry) {
+  ServiceRun run;
+  const std::string id = run.SignInAsGuest(), node = "User/" + id, document = "UsersList/" + id;
+
+  run.Write(node, {{"Lives", 5}, {"Picture", "p"}, {"Time", 7199.5}});
+  run.Write(node, {{"Lives", 4}});
+  EXPECT_EQ(run.Read(node).value.Raw(), Json::parse(R"({"Lives":4,"Picture":"p","Time":7199.5})"));
+  run.Write(node, nullptr);
+  EXPECT_FALSE(run.Read(node).value.Exists());
+
+  run.Write(document, Json::parse(R"({"kept":1,"map":{"a":"1","b":"2"},"emptied":{"a":"1"}})"));
+  run.Write(document, Json::parse(R"({"map":{"a":null,"c":"3"},"emptied":{}})"));
+  EXPECT_EQ(run.Stored(document),
+            Json::parse(R"({"kept":1,"map":{"b":"2","c":"3"},"emptied":{}})"));
+  run.Write(document + "/FriendsList/x", {{"IsFriend", true}});
+  run.Write(document, nullptr);
+  EXPECT_EQ(run.Stored(document), nullptr);
+  EXPECT_NE(run.Stored(document + "/FriendsList/x"), nullptr);
+}
+
+TEST_F(EmbeddedCloud, TheOperatorsNodesHaveDefaultsUntilSomeoneWritesThem) {
+  ServiceRun run;
+  EXPECT_EQ(run.Stored("VersionControl/androidVersion"), Device::AppVersion());
+  run.Do("put FlashSale/Coins 1");
+  EXPECT_EQ(run.Stored("FlashSale/Coins"), 1);
+  EXPECT_NE(run.Stored("FlashSale/Price"), nullptr);
+  for (const std::string value : {"5", "null"}) {
+    run.Do("put FlashSale " + value);
+    EXPECT_EQ(run.Stored("FlashSale").dump(), value);
+  }
+}
+
+TEST_F(EmbeddedCloud, AQueryListenerHearsOfEachNewcomerOnceUntilItIsStopped) {
+  ServiceRun run;
+  const std::string list = "UsersList/" + run.SignInAsGuest() + "/ReferredUserList";
+  run.Write(list + "/a", {{"Received", false}});
+  run.Write(list + "/paid", {{"Received", true}});
+
+  std::vector<std::string> heard;
+  Subscription listener =
+      run.documents.ListenWhere(list, "Received", false, [&](const auto& added) {
+        for (const Document& document : added) heard.push_back(document.id);
+      });
+  run.Settle();
+  run.Write(list + "/b", {{"Received", false}});
+  run.Write(list + "/a", {{"Note", 1}});
+  listener.Stop();
+  run.Write(list + "/c", {{"Received", false}});
+  EXPECT_THAT(heard, ElementsAre("a", "b"));
+}
+
+TEST_F(EmbeddedCloud, QuittingFinishesAChainOfRequests) {
+  std::string node;
+  {
+    ServiceRun run(options);
+    node = "User/" + run.SignInAsGuest();
+    run.database.Read(node, [node](auto&) {
+      Services::Get().database.Update(node, {{"Lives", 1}});
+    });
+  }
+  EXPECT_EQ(ServiceRun(options).Read(node + "/Lives").value.Int(), 1);
+}
+
+TEST_F(EmbeddedCloud, TheDeviceRemembersTheGuestUntilTheAccountIsKept) {
+  const auto tryAccount = [](ServiceRun& run) {
+    return run
+        .Await<Result<AuthUser>>(
+            [&](auto done) { run.auth.SignInOverGuest(run.FacebookUser("Ann"), done); })
+        .value.id;
+  };
+  std::string guest, account;
+  {
+    ServiceRun run(options);
+    guest = run.SignInAsGuest();
+    account = tryAccount(run);
+  }
+  {
+    ServiceRun run(options);
+    EXPECT_EQ(run.auth.CurrentUser()->id, guest);
+    EXPECT_EQ(tryAccount(run), account);
+    run.auth.KeepAccount();
+  }
+  EXPECT_EQ(ServiceRun(options).auth.CurrentUser()->id, account);
+}
+
+TEST_F(EmbeddedCloud, AnIdentityTokenNeedsItsOwnNonce) {
+  ServiceRun run;
+  const std::string token =
+      StandInToken{StandInToken::kApple, "Ann", Crypto::Sha256Hex("right")}.Encode();
+  for (const std::string nonce : {"wrong", "right"})
+    EXPECT_EQ(run.Await<Result<AuthUser>>(
+                     [&](auto done) { run.auth.SignIn(Credential::Apple(token, nonce), done); })
+                  .Ok(),
+              nonce == "right");
+}
+
+TEST_F(EmbeddedCloud, ADamagedFileIsNamedAsSuchAndLeftAlone) {
+  ServiceRun(options).SignInAsGuest();
+  std::string scrambled = *Files::Read(file);
+  scrambled.replace(4096, 64, 64, '\x5a');
+
+  for (const std::string& content : {std::string(5000, 'x'), scrambled}) {
+    std::ofstream(file, std::ios::binary) << content;
+    {
+      ServiceRun run(options);
+      EXPECT_THAT(Check(run).error, HasSubstr("damaged"));
+      EXPECT_EQ(run.SignInAsGuest(), "");
+    }
+    EXPECT_TRUE(Files::Read(file) == content);
+  }
+}
+
+TEST_F(EmbeddedCloud, AReadOnlyFileIsNamedAsSuchAndWorksOnceItIsWritable) {
+  namespace fs = std::filesystem;
+  if (geteuid() == 0) GTEST_SKIP() << "nothing is read-only for the superuser";
+  ServiceRun(options).SignInAsGuest();
+  fs::permissions(file, fs::perms::owner_read);
+
+  ServiceRun run(options);
+  EXPECT_THAT(Check(run).error, HasSubstr("read-only"));
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_TRUE(Check(run).Ok());
+  EXPECT_NE(run.SignInAsGuest(), "");
+}
+
+TEST_F(EmbeddedCloud, ALockedFileIsOutOfReachUntilTheLockGoes) {
+  ServiceRun run(options);
+  const std::string node = "User/" + run.SignInAsGuest();
+  const CloudClient& cloud = Services::Get().cloud;
+  {
+    SQLite::Database other(file.string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    EXPECT_FALSE(run.Write(node, {{"Lives", 1}}).Ok());
+    EXPECT_FALSE(cloud.IsReachable());
+    EXPECT_THAT(cloud.Trouble(), HasSubstr("locked"));
+  }
+  for (int turn = 0; turn < 10; ++turn) run.Settle();
+  EXPECT_TRUE(run.Write(node, {{"Lives", 1}}).Ok());
+}
+
+TEST(StandIns, APurchaseEndsOnceHoweverItsDialogGoes) {
+  using Status = Outcome::Status;
+  std::vector<Status> ends;
+  GameRun run;
+  const auto purchase = [&] {
+    Services::Get().store.Purchase("qx.500goldcoins.iap",
+                                   [&](const Outcome& end) { ends.push_back(end.status); });
+  };
+  for (const char* button : {"StandInConfirm", "StandInFail", "StandInCancel"}) {
+    purchase();
+    run.Press(button);
+  }
+  purchase();
+  purchase();
+  run.Wait(4);  // the first scene gives way to the next, under the dialog
+  EXPECT_THAT(ends, ElementsAre(Status::Done, Status::Failed, Status::Cancelled, Status::Failed,
+                                Status::Cancelled));
+}
+
+TEST_F(EmbeddedCloud, TheEventLogStaysSmall) {
+  ServiceRun run(options);
+  for (int count = 0; count < 2000; ++count)
+    Services::Get().analytics.LogEvent("event", {{"filler", std::string(500, 'x')}});
+  EXPECT_LE(std::filesystem::file_size(options.profile / "events.jsonl") +
+                std::filesystem::file_size(options.profile / "events.old.jsonl"),
+            512u << 10);
+}
+
+}  // namespace
+}  // namespace vomple

@@ -61,6 +61,12 @@ void GetFriendList::ClosePopup() {
 
 void GetFriendList::CloseLoader() { Loader->SetActive(false); }
 
+void GetFriendList::ForgetPlayer() {
+  Cancel();
+  ClosePopup();
+  NotificationDot->SetActive(false);
+}
+
 void GetFriendList::GetfriendsIDList(const std::string& RequestSendTime, bool getSuggestedFrds) {
   const auto listIfMutual = [RequestSendTime](GetFriendList& self, const std::string& id) {
     CheckIsFriend(id, OwnId(), Bind(self, [=](GetFriendList& screen, bool mutual) {

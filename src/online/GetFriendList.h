@@ -24,6 +24,8 @@ class GetFriendList : public Component {
   void GiveLifeTabOpen();
   void ClosePopup();
   void CloseLoader();
+  // Leaves nothing of the player who logged out for the next one to see.
+  void ForgetPlayer();
 
   // Lists the player's friends, or with `getSuggestedFrds` their friends.
   void GetfriendsIDList(const std::string& RequestSendTime, bool getSuggestedFrds);

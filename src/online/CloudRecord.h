@@ -30,6 +30,8 @@ class CloudRecord {
   // The save of ordinary play: dropped while offline, and when the node is gone the player is asked
   // to log in again. `written` comes only after a write that succeeded.
   static void Post(const Json& children, std::function<void()> written = {});
+  // Whether a save is still on its way.
+  static bool Busy();
 
   // A friend's gift was announced, with the number of lives it led to. The player gets that number,
   // unless a save has brought the gift in already.

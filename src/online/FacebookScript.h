@@ -1,12 +1,12 @@
 // Starts the Facebook login service, and signs a player in with it.
 #pragma once
 
-#include <string>
-
 #include "platform/scene/Component.h"
 #include "platform/services/Auth.h"
 
 namespace vomple {
+
+struct FbData;
 
 class FacebookScript : public Component {
  public:
@@ -20,7 +20,7 @@ class FacebookScript : public Component {
  private:
   void Start() override;
   void OnLoggedIn(const Outcome& login);
-  void OnProfile(const Result<std::string>& reply);
+  void OnProfile(const Result<FbData>& profile);
   void OnSignedIn(const Result<AuthUser>& user);
 };
 

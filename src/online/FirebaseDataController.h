@@ -10,7 +10,7 @@
 
 namespace vomple {
 
-class SplashScreenScript;
+struct FbData;
 struct UserDetails;
 
 class FirebaseDataController : public QK::Singleton<FirebaseDataController> {
@@ -18,6 +18,7 @@ class FirebaseDataController : public QK::Singleton<FirebaseDataController> {
   static constexpr const char* kTypeName = "FirebaseDataController";
   // What `PreviousLoginCheck` is given at start-up; a fresh sign-in gives empty text.
   static constexpr const char* kFromDatabase = "Database";
+  static constexpr const char* kUnreadable = "Something went wrong!";
   static inline Ref<FirebaseDataController> instance;
 
   // Gives `player` what every new record starts with, and what a new account's does besides.
@@ -28,31 +29,29 @@ class FirebaseDataController : public QK::Singleton<FirebaseDataController> {
   void PreviousLoginCheck(const std::string& from);
   // Copies the node into memory and opens the home screen. False, with nothing changed, when one of
   // its values does not parse.
-  bool FetchData(const Snapshot& node);
+  static bool FetchData(const Snapshot& node);
+  // Logs why a read of a player's node was not done.
+  static void LogFailedRead(const Outcome& read);
 
   // Saves the whole record, if the player's node is still there.
   static void PostData();
   // Writes the whole record, node or no node, and opens the home screen. A failure asks the player
   // to try again. `done` is told last which it was.
-  void PostDataToFirebase(OnDone done);
+  static void PostDataToFirebase(OnDone done);
   // Saves the whole record, then logs out. A failure leaves the player signed in.
-  void PostLogoutDataToFirebase();
+  static void PostLogoutDataToFirebase();
 
  private:
   void Awake() override;
-  SplashScreenScript& Home();
   void OnNodeRead(const Result<Snapshot>& read);
   void OnReadFailed(const Outcome& read);
   void CheckTokenValidity();
-  void FetchFacebookData(const Result<std::string>& reply);
-  void ExpireSession();
+  void FetchFacebookData(const Result<FbData>& reply);
   void SetDetails();
   bool LoadSnapshot();
-  void EnterHome();
 
-  bool data = false;  // the node read last exists
   std::string fromDB;
-  Snapshot snapshot;
+  Snapshot snapshot;  // the node as it was read last
 };
 
 }  // namespace vomple

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "platform/device/Json.h"
 #include "state/UserDetails.h"

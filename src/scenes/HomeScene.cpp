@@ -11,6 +11,9 @@
 #include "online/LoginDataManager.h"
 #include "online/UpdateSingleData.h"
 #include "scenes/home/HomePanels.h"
+#include "scenes/home/SocialPanels.h"
+#include "scenes/shared/ChapterArt.h"
+#include "screens/DotweenEffects.h"
 #include "scenes/shared/LivesAndSaving.h"
 #include "screens/InfiniteLiveSystem.h"
 #include "screens/LivesManager.h"
@@ -24,7 +27,6 @@ HomeSlots EmptySlots(Node managers, CoinUpdate& coins) {
           .coins = coins,
           .managers = managers,
           .homeScreen = Layer("HomeScreen").Hidden(),
-          .chapter = Layer("Chapter"),
           .avatar = Node("Avatar").Size(132, 132),
           .settingsButton = Node("SettingsSlot").Size(112, 112),
           .leftColumn = Column({}, 24),
@@ -64,10 +66,16 @@ void BuildHomeScene(Node root) {
   const Node managers("Managers");
   const RecordKeepers keepers = AddRecordKeepers(managers);
   const HomeSlots home = EmptySlots(managers, keepers.coins);
+  managers.Add<DotweenEffects>();
   AddAccountManagers(home);
 
   BuildHomeScreen(home, keepers);
   AddLives(home, keepers);
+  AddSocial(home);
+  if (!home.splash.userId) {  // until there is a settings panel
+    home.panels.Holding({Modal("Settings", {AccountSection(home)}).At(0, 6000).Into(home.splash.Setting),
+                         Node("Shop").Into(home.splash.CoinShop).Into(managers.Get<DotweenEffects>().shopScreen)});
+  }
   home.panels.Holding({ComingSoonPanel(home)});
   home.accountDialogs.Holding(
       {ProgressChoicePanel(home), DeleteAccountPanels(home), StartUpFailurePanel(home)});
@@ -77,7 +85,7 @@ void BuildHomeScene(Node root) {
       Node("DatabaseManager").With<DatabaseManager>(),
       Node("FirebaseDataController").With<FirebaseDataController>(),
       managers,
-      CanvasLayer("Background", kBackgroundOrder, {Scenery("backgrounds/title")}),
+      HomeBackground(),
       CanvasLayer("Screens", kHudOrder, {home.homeScreen, LoginScreen(home)}),
       CanvasLayer("Dialogs", kPanelOrder,
                   {home.panels, home.shop, home.updatePrompt, home.accountDialogs,

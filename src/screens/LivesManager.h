@@ -23,9 +23,9 @@ class LivesManager : public Component {
   float lifeReplenishTime = 1800;
   double timerForLife = 0;
 
-  Ref<Text> TimerText, LivesText;
   Ref<UpdateSingleData> updateData;
-  // Only the home scene has these.
+  // A scene wires those that it has.
+  Ref<Text> TimerText, LivesText;
   Ref<Text> PopupTimerText, PopupLivesText;
   Ref<Button> AddLivesBtn;
   Ref<GameObject> OutOfLivesPopup;

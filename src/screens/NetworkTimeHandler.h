@@ -1,5 +1,5 @@
 // The time according to a web server, which the player cannot set. Every call is one blocking
-// request to the setting "time_url"; without a usable answer the device's clock stands in.
+// request to the setting "time.url"; without a usable answer the device's clock stands in.
 #pragma once
 
 #include <optional>

@@ -10,7 +10,7 @@
 namespace vomple {
 
 class Button;
-class FirestoreManager;
+class ChapterBanner;
 class FlashSaleManager;
 class InfiniteLiveSystem;
 class LivesManager;
@@ -62,6 +62,7 @@ class SplashScreenScript : public Component {
   Ref<Button> homeButton, AddLivesBtn, adsBtn, logOutBtn, deleteBtn, AppleSignInBtn, FbBtn,
       InviteBtn;
   Ref<Text> currentLevelNumber, userName, userId, startUpFailureText;
+  Ref<ChapterBanner> chapterBanner;
   std::vector<Ref<GameObject>> HomeScreenStars;
 
   Ref<SpinWheelTimeManager> spinWheel;
@@ -74,7 +75,6 @@ class SplashScreenScript : public Component {
   Ref<LoginDataManager> dataManager;
   Ref<VersionManager> versionManager;
   Ref<FlashSaleManager> saleManager;
-  Ref<FirestoreManager> firestoreManager;
 
  private:
   void Awake() override;

@@ -15,6 +15,9 @@ struct TimeText {
   static std::optional<DateTime> Parse(const std::string& text);
 };
 
+// Nothing for a moment that the clock cannot hold.
+std::optional<DateTime> FromUnixTime(std::time_t seconds);
+
 // Negative when `to` is the earlier one.
 inline double SecondsBetween(DateTime from, DateTime to) {
   using Span = std::chrono::duration<double>;

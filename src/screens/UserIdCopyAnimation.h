@@ -15,7 +15,6 @@ class UserIdCopyAnimation : public Component {
   void StopFading();
 
   Ref<GameObject> IdCopyPopup;
-  Ref<Text> CopyText;
 };
 
 }  // namespace vomple

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "driver/CloudCommands.h"
+#include "driver/RecordCommands.h"
 #include "driver/TemporaryFolder.h"
 #include "platform/device/Log.h"
 #include "platform/render/DisplayList.h"
@@ -71,6 +72,7 @@ Driver::Driver(Options options) {
   size_ = options.size;
   AddBasicCommands();
   AddCloudCommands(*this);
+  AddRecordCommands(*this);
 }
 
 Driver::~Driver() = default;

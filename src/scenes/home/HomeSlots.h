@@ -18,7 +18,6 @@ struct HomeSlots {
 
   // The home screen, which is hidden until a player is signed in. It fills the view.
   Node homeScreen;
-  Node chapter;         // fills the view under the bars: scenery, title and character
   Node avatar;          // 132 by 132, in the top bar
   Node settingsButton;  // 112 by 112, in the top bar
   // Columns of `SideButton`s.

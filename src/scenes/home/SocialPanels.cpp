@@ -24,7 +24,6 @@ void AddSocial(const HomeSlots& home) {
   FirestoreManager& social = home.managers.Add<FirestoreManager>();
   BranchIoManager& links = home.managers.Add<BranchIoManager>();
   GetFriendList& friends = home.managers.Add<GetFriendList>();
-  home.splash.firestoreManager = social;
 
   const Node invite = InvitePanel();
   home.panels.Holding({FriendsPanel(friends), invite});

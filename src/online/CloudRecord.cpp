@@ -1,0 +1,132 @@
+#include "online/CloudRecord.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/device/Log.h"
+#include "platform/scene/Scenes.h"
+#include "platform/services/CloudClient.h"
+#include "platform/services/RealtimeDatabase.h"
+#include "platform/services/Services.h"
+#include "screens/GameManager.h"
+#include "screens/LivesManager.h"
+#include "screens/SplashScreenScript.h"
+#include "state/Globals.h"
+
+namespace vomple {
+namespace {
+
+using Saved = CloudRecord::Saved;
+
+constexpr const char* kLives = "Lives";
+
+struct Ledger {
+  std::string loadedUserId;
+  int savesUnderWay = 0;
+  // The node's "Lives" as this device last saw or left it. Answers come in the order asked, so a
+  // read that finds more than this has found a friend's gift.
+  int storedLives = 0;
+  int giftedLives = 0;  // all that saves have brought in
+  bool giftUnannounced = false;
+};
+
+Ledger& ledger = PerRun<Ledger>();
+
+int Capped(long lives) { return static_cast<int>(std::min<long>(lives, Globals::maxlives)); }
+
+void BringInGift(const Snapshot& node) {
+  const std::optional<int> lives = node.Child(kLives).Int();
+  if (!lives) return;
+  const long gift = long{Capped(*lives)} - std::exchange(ledger.storedLives, *lives);
+  if (gift <= 0) return;
+  ledger.giftedLives += Capped(gift);
+  ledger.giftUnannounced = true;
+  Globals::userDetails.Lives = Capped(Globals::userDetails.Lives + gift);
+  if (LivesManager::instance) LivesManager::instance->SetText();
+}
+
+// One save, from its request to its end.
+struct PendingSave {
+  std::string userId;
+  Json children;
+  int giftedLivesAtRequest;
+  CloudRecord::OnSaved done;
+
+  bool PlayerIsGone() const { return userId != ledger.loadedUserId; }
+
+  void OnRead(const Result<Snapshot>& read) {
+    if (!read.Ok() || PlayerIsGone()) return Finish(Saved::Failed);
+    if (!read.value.Exists()) return Finish(Saved::NodeMissing);
+    BringInGift(read.value);
+    if (children.contains(kLives))
+      children[kLives] =
+          Capped(children[kLives].get<long>() + ledger.giftedLives - giftedLivesAtRequest);
+    Globals::FirebaseDatabaseInstance->Update(
+        CloudRecord::PathOf(userId), children,
+        [save = *this](const Outcome& write) { save.OnWritten(write); });
+  }
+
+  void OnWritten(const Outcome& write) const {
+    if (write.Ok() && !PlayerIsGone())
+      ledger.storedLives = children.value(kLives, ledger.storedLives);
+    Finish(write.Ok() ? Saved::Yes : Saved::Failed);
+  }
+
+  void Finish(Saved saved) const {
+    --ledger.savesUnderWay;
+    if (done) done(saved);
+  }
+};
+
+// What the scene that is active now does about a missing node, if it is still there by then.
+Action AskToLogInAgain() {
+  return [scene = Scenes::Active(), board = GameManager::instance,
+          home = SplashScreenScript::instance] {
+    Log::Debug("{}", scene);
+    if (board) board->SetInfo(CloudRecord::kPleaseLogin);
+    if (home) home->OnLogOut(CloudRecord::kPleaseLogin);
+  };
+}
+
+}  // namespace
+
+void CloudRecord::MarkLoaded() {
+  ledger.loadedUserId = Globals::userDetails.UserId;
+  ledger.storedLives = Globals::userDetails.Lives;
+}
+
+void CloudRecord::Forget() {
+  ledger.loadedUserId.clear();
+  ledger.giftUnannounced = false;
+}
+
+bool CloudRecord::IsLoaded() {
+  return !ledger.loadedUserId.empty() && ledger.loadedUserId == Globals::userDetails.UserId;
+}
+
+void CloudRecord::Save(const Json& children, OnSaved done) {
+  PendingSave save{ledger.loadedUserId, children, ledger.giftedLives, std::move(done)};
+  ++ledger.savesUnderWay;
+  if (!IsLoaded()) return save.Finish(Saved::Failed);
+  Globals::FirebaseDatabaseInstance->Read(
+      PathOf(save.userId), [save](const Result<Snapshot>& read) mutable { save.OnRead(read); });
+}
+
+void CloudRecord::Post(const Json& children, std::function<void()> written) {
+  if (!Services::Get().cloud.IsReachable()) return;
+  Save(children, [written, askToLogIn = AskToLogInAgain()](Saved saved) {
+    if (saved == Saved::NodeMissing) askToLogIn();
+    if (saved == Saved::Yes && written) written();
+  });
+}
+
+bool CloudRecord::Busy() { return ledger.savesUnderWay > 0; }
+
+void CloudRecord::AcceptGift(int lives) {
+  if (std::exchange(ledger.giftUnannounced, false)) return;
+  Globals::userDetails.Lives = ledger.storedLives = std::clamp(lives, 0, Globals::maxlives);
+}
+
+void CloudRecord::NoteStoredLives(int lives) { ledger.storedLives = lives; }
+
+}  // namespace vomple

@@ -1,0 +1,18 @@
+#include "online/PostRequest.h"
+
+#include "platform/device/Http.h"
+#include "platform/device/Log.h"
+#include "platform/services/Services.h"
+
+namespace vomple {
+
+void PostRequest::Post(const std::string& url, const std::string& jsonData, OnAnswer done) {
+  Services::Get().http.Send(HttpRequest::PostJson(url, jsonData),
+                            [done](const HttpResponse& response) {
+                              if (!response.Ok()) Log::Debug("Failed: {}", response.error);
+                              if (!done) return;
+                              done(response.Ok() ? std::optional(response.body) : std::nullopt);
+                            });
+}
+
+}  // namespace vomple

@@ -1,0 +1,77 @@
+#include "screens/InfiniteLiveSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "online/UpdateSingleData.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Text.h"
+#include "state/Globals.h"
+
+namespace vomple {
+namespace {
+
+constexpr const char* kEndless = "∞";
+
+std::string CountdownText(double seconds) {
+  constexpr double kDay = 24 * 3600;
+  const int ofDay = static_cast<int>(std::fmod(seconds, kDay));
+  return fmt::format("{:02.0f}:{:02}:{:02}:{:02}", std::floor(seconds / kDay), ofDay / 3600,
+                     ofDay / 60 % 60, ofDay % 60);
+}
+
+}  // namespace
+
+double InfiniteLiveSystem::SecondsLeft() {
+  const UserDetails& player = Globals::userDetails;
+  if (!player.InfiniteLivesActivated) return 0;
+  const auto start = TimeText::Parse(player.InfiniteLivesActiveTime);
+  if (!start) return 0;
+  const double left =
+      player.InfiniteLivesTime - SecondsBetween(*start, NetworkTimeHandler::GetNewTime());
+  Log::Debug("{} -- {} -- {}", player.InfiniteLivesActiveTime, player.InfiniteLivesTime, left);
+  return std::max(left, 0.0);
+}
+
+bool InfiniteLiveSystem::CheckForInfiniteLives() {
+  remaininTime = SecondsLeft();
+  if (remaininTime > 0) return true;
+  updateData->UpdateInfiniteLifeActivatedTime(false);
+  return false;
+}
+
+void InfiniteLiveSystem::SetUIData() {
+  counting_ = CheckForInfiniteLives();
+  if (!InfiniteLifeTimer) return;
+  InfiniteLifeTimer->SetActive(counting_);
+  LifeTimer->SetActive(!counting_);
+  AddLivesBtn->SetActive(!counting_);
+  if (counting_)
+    ShowCountdown();
+  else
+    LifeAmountText->SetNumber(Globals::userDetails.Lives);
+}
+
+void InfiniteLiveSystem::Update() {
+  if (!counting_ || !Globals::DataFetched) return;
+  remaininTime -= Time::Delta();
+  if (remaininTime <= 0)
+    SetUIData();
+  else if (InfiniteLifeTimer)
+    ShowCountdown();
+}
+
+void InfiniteLiveSystem::OnApplicationPause(bool paused) {
+  remaininTime -= pause_.Note(paused).value_or(0);
+}
+
+void InfiniteLiveSystem::ShowCountdown() {
+  // The lives manager writes the count here whenever a life comes back.
+  LifeAmountText->text = kEndless;
+  const double seconds = std::floor(remaininTime);
+  if (std::exchange(shownSeconds_, seconds) != seconds)
+    InfiniteLifeTimer->GetInChildren<Text>()->text = CountdownText(seconds);
+}
+
+}  // namespace vomple

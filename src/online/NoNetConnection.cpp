@@ -1,17 +1,20 @@
 #include "online/NoNetConnection.h"
 
+#include "board/Tile.h"
 #include "online/FirebaseDataController.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/CloudClient.h"
 #include "platform/services/Services.h"
 #include "screens/DotweenEffects.h"
-#include "screens/RestrictedClicking.h"
+#include "state/ArrangeTiles.h"
 #include "state/SceneNames.h"
 
 namespace vomple {
 
 void NoNetConnection::RestrictedClicking(bool isCollider) {
-  vomple::RestrictedClicking::SetTilesTappable(isCollider);
+  const Ref<ArrangeTiles> board = FindObjectOfType<ArrangeTiles>();
+  if (!board) return;
+  for (Cell cell : board->Cells()) board->TileAt(cell).SetTappable(isCollider);
 }
 
 void NoNetConnection::Update() {

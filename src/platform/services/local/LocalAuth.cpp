@@ -110,7 +110,7 @@ void LocalAuth::Enter(Kind kind, std::function<AuthUser(CloudFile&)> identify,
       session_ = {user, UnixTime()};
       Remember();
     }
-    if (done) done(outcome.Ok() ? Result<AuthUser>(user) : outcome);
+    if (done) done(outcome.Ok() ? Result<AuthUser>(user) : Result<AuthUser>(outcome));
   });
 }
 
@@ -142,7 +142,7 @@ void LocalAuth::Reauthenticate(Credential credential, OnResult<AuthUser> done) {
       session_->began = UnixTime();
       Remember();
     }
-    if (done) done(outcome.Ok() ? Result<AuthUser>(session_->user) : outcome);
+    if (done) done(outcome.Ok() ? Result<AuthUser>(session_->user) : Result<AuthUser>(outcome));
   });
 }
 
@@ -170,7 +170,8 @@ void LocalAuth::IdToken(OnResult<std::string> done) {
         session.idToken = session.user.id + '.' + Crypto::RandomId(kIdTokenLength);
       data.File().Put(kShelf, "token hashes", session.user.id, Crypto::Sha256Hex(session.idToken));
     });
-    if (done) done(outcome.Ok() ? Result<std::string>(session_->idToken) : outcome);
+    if (done)
+      done(outcome.Ok() ? Result<std::string>(session_->idToken) : Result<std::string>(outcome));
   });
 }
 

@@ -85,7 +85,7 @@ void LocalDeepLinks::CreateShortLink(LinkContent content, LinkProperties propert
     const Outcome outcome = cloud_.Run(CloudFile::Access::Write, [&](CloudData& data) {
       data.File().Put(kShelf, kAddress, code, link);
     });
-    done(outcome.Ok() ? Result<std::string>(kAddress + code) : outcome);
+    done(outcome.Ok() ? Result<std::string>(kAddress + code) : Result<std::string>(outcome));
   });
 }
 

@@ -3,6 +3,7 @@
 #include "scenes/board/BoardPanels.h"
 #include "scenes/shared/ChapterArt.h"
 #include "scenes/shared/LivesAndSaving.h"
+#include "scenes/shared/ShopPanel.h"
 #include "scenes/shared/SoundHandlers.h"
 #include "screens/Chapters.h"
 #include "screens/CharacterSpineAnimation.h"
@@ -68,6 +69,7 @@ void BuildAroundTheBoard(const BoardStage& stage) {
       WinOverlay(managers),
       LevelCompletePanel(managers, Node(*stage.progressBar)),
       pause,
+      ShopPanel(keepers.coins).Into(managers.effects.shopScreen).Into(managers.game.ShopPanel),
       LoadingPictureHolder(managers.stage),
       NoNetworkPanel(),
       notices,

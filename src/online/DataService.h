@@ -19,6 +19,10 @@ class DataService {
     return connection->All<Record>();
   }
   template <class Record>
+  void InsertRecord(const Record& record) {
+    connection->Insert(record);
+  }
+  template <class Record>
   void UpdateRecord(const Record& record) {
     connection->Update(record);
   }

@@ -17,6 +17,10 @@ class DatabaseManager : public Component {
     return dataServiceHandler->GetRecord<Record>();
   }
   template <class Record>
+  void SaveRecord(const Record& record) {
+    dataServiceHandler->InsertRecord(record);
+  }
+  template <class Record>
   void UpdateTable(const Record& record) {
     dataServiceHandler->UpdateRecord(record);
   }

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "online/CloudRecord.h"
 #include "online/InitializeDatabase.h"
 #include "platform/device/Log.h"
 #include "platform/services/CloudClient.h"
@@ -41,6 +42,12 @@ void FirebaseAuthHandler::OnDependenciesChecked(const Outcome& check) {
   Globals::FirebaseDatabaseInstance = &services.database;
   Globals::FirebaseAuthInstance = &services.auth;
   services.push.Subscribe({.tokenReceived = OnTokenReceived, .messageReceived = OnMessageReceived});
+  StartRoutine(RestorePlayer());
+}
+
+Routine FirebaseAuthHandler::RestorePlayer() {
+  // Reading the record ahead of a save that is under way would bring the old progress back.
+  while (CloudRecord::Busy()) co_await Wait(0);
   InitializeDatabase::instance->GetLocalValues();
 }
 
@@ -50,13 +57,13 @@ void FirebaseAuthHandler::UpdateFCMToken() {
   if (player.fcmToken.empty()) return Log::Debug("No new fcm token found");
 
   const std::string document = Globals::FirestoreUsersListKey + "/" + player.UserId;
-  Globals::FirestoreInstance->Read(
-      document, [document, token = player.fcmToken](const Result<Snapshot>& read) {
-        if (!read.value.Exists()) return;
-        Globals::FirestoreInstance->Merge(document, {{"fcmToken", token}}, [](const Outcome& merge) {
-          if (merge.Ok()) Log::Debug("fcm token updated");
-        });
-      });
+  Globals::FirestoreInstance->Read(document, [document, token = player.fcmToken](
+                                                 const Result<Snapshot>& read) {
+    if (!read.value.Exists()) return;
+    Globals::FirestoreInstance->Merge(document, {{"fcmToken", token}}, [](const Outcome& merge) {
+      if (merge.Ok()) Log::Debug("fcm token updated");
+    });
+  });
 }
 
 }  // namespace vomple

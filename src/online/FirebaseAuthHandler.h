@@ -41,6 +41,7 @@ class FirebaseAuthHandler : public Component {
   void Awake() override { instance = this; }
   void Start() override { StartUp(); }
   void OnDependenciesChecked(const Outcome& check);
+  Routine RestorePlayer();
 };
 
 }  // namespace vomple

@@ -21,7 +21,8 @@ namespace {
 
 SplashScreenScript& Home() { return *SplashScreenScript::instance; }
 
-// The controller outlives the home scene, but the steps of a sign-in end with the one they began in.
+// The controller outlives the home scene, but the steps of a sign-in end with the one they began
+// in.
 template <class Answer>
 auto WhileAtHome(void (FirebaseDataController::*step)(const Answer&)) {
   return Bind(SplashScreenScript::instance, [step](SplashScreenScript&, const Answer& answer) {
@@ -38,6 +39,7 @@ void EnterHome() {
 }
 
 void ReturnToLogin() {
+  SignIn::Abandon();
   Home().DeleteDB();
   Home().ShowLogin();
 }

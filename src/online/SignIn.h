@@ -14,8 +14,8 @@ struct SignIn {
   static bool Succeeded(const Result<AuthUser>& user);
   // Goes on to the account's record, or to a guest's choice of progress.
   static void EnterAccount(UserType type, const std::string& userId);
-  // Undoes a sign-in from the login screen that never reached the home screen. Otherwise the next
-  // attempt would take the account for a guest, and delete it.
+  // Undoes a sign-in or a restore that never reached the home screen. Otherwise the next attempt
+  // would inherit what is in memory, or take the account for a guest and delete it.
   static void Abandon();
 };
 

@@ -1,6 +1,7 @@
 #include "support/HomeRun.h"
 
 #include "platform/scene/Scenes.h"
+#include "screens/TimeText.h"
 #include "state/Globals.h"
 #include "state/SceneNames.h"
 
@@ -42,5 +43,9 @@ void AnswerSignInDialog(GameRun& game, const std::string& name) {
 Json RecordOf(GameRun& game) { return game.Do("record")["record"]; }
 
 Json CloudAt(GameRun& game, const std::string& path) { return game.Do("cloud " + path)["value"]; }
+
+std::string StampAgo(int seconds) {
+  return '"' + TimeText::Format(Clock::Now() - std::chrono::seconds(seconds)) + '"';
+}
 
 }  // namespace vomple

@@ -5,6 +5,12 @@
 
 namespace vomple {
 
+// A device and its cloud that outlast a run, so that the next run on `options` is a restart.
+struct Installation {
+  TemporaryFolder folder;
+  Options options{.profile = folder / "profile", .cloud = folder / "cloud"};
+};
+
 // Waits for the home screen, and for the saves that entering it starts. A returning player's invite
 // screen is closed.
 void ReachHome(GameRun& game);
@@ -21,5 +27,7 @@ void AnswerSignInDialog(GameRun& game, const std::string& name);
 // The player's record in memory, and what the cloud holds at a path.
 Json RecordOf(GameRun& game);
 Json CloudAt(GameRun& game, const std::string& path);
+// The stored text of the moment that many seconds ago, quoted for `set` and `put`.
+std::string StampAgo(int seconds);
 
 }  // namespace vomple

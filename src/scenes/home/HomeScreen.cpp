@@ -1,4 +1,5 @@
 // The home screen: the top bar, the chapter, the side columns, the play button and the tabs.
+#include "platform/device/Settings.h"
 #include "scenes/home/HomePanels.h"
 #include "scenes/shared/LivesAndSaving.h"
 #include "screens/ChapterBanner.h"
@@ -26,15 +27,15 @@ Node LivesCounter(SplashScreenScript& splash, const RecordKeepers& keepers) {
   InfiniteLiveSystem& infinite = keepers.infiniteLives;
   const Node count = Label("", Bright(50)).Size(76, 70).At(0, 4);
   const Node add = PlusButton("AddLives", Bind(splash, &SplashScreenScript::AddLife));
-  return Box(Skin::Plate, 330, 84,
-             {Label("", Bright(42)).Size(170, 60).At(6, 0).Into(lives.TimerText).Into(
-                  infinite.LifeTimer),
-              Label("", Bright(36)).Size(230, 60).At(34, 0).Hidden().Into(infinite.InfiniteLifeTimer),
-              Art("items/heart", 116)
-                  .Anchor(kLeft, 24, 0)
-                  .Into(splash.heartIcon)
-                  .Holding({count.Into(lives.LivesText).Into(infinite.LifeAmountText)}),
-              add.Into(splash.AddLivesBtn).Into(lives.AddLivesBtn).Into(infinite.AddLivesBtn)});
+  return Box(
+      Skin::Plate, 330, 84,
+      {Label("", Bright(42)).Size(170, 60).At(6, 0).Into(lives.TimerText).Into(infinite.LifeTimer),
+       Label("", Bright(36)).Size(230, 60).At(34, 0).Hidden().Into(infinite.InfiniteLifeTimer),
+       Art("items/heart", 116)
+           .Anchor(kLeft, 24, 0)
+           .Into(splash.heartIcon)
+           .Holding({count.Into(lives.LivesText).Into(infinite.LifeAmountText)}),
+       add.Into(splash.AddLivesBtn).Into(lives.AddLivesBtn).Into(infinite.AddLivesBtn)});
 }
 
 Node CoinCounter(CoinUpdate& coins) {
@@ -45,8 +46,8 @@ Node CoinCounter(CoinUpdate& coins) {
 }
 
 Node TopBar(const HomeSlots& home, const RecordKeepers& keepers) {
-  const Node name = Box(Skin::Plate, 190, 56,
-                        {Label("", Bright(28)).Size(160, 40).Into(home.splash.userName)});
+  const Node name =
+      Box(Skin::Plate, 190, 56, {Label("", Bright(28)).Size(160, 40).Into(home.splash.userName)});
   return Node("TopBar")
       .StretchWidth(kTopBarHeight)
       .Anchor(kTop, 0, -kTopBarHeight / 2)
@@ -79,7 +80,8 @@ Node PlayButton(SplashScreenScript& splash) {
 Node TabBar(const HomeSlots& home) {
   const Node homeTab = TabButton("Home", "items/home", "Home", [] {}).Into(home.splash.homeButton);
   const Node bar = Node("TabBar").StretchWidth(kTabHeight).Anchor(kBottom, 0, kTabHeight / 2 + 8);
-  bar.Holding({Box(Skin::Bar, 0, 0).StretchWidth(kTabBarHeight + kOverhang, -kOverhang).At(0, -53)});
+  bar.Holding(
+      {Box(Skin::Bar, 0, 0).StretchWidth(kTabBarHeight + kOverhang, -kOverhang).At(0, -53)});
   float x = -2 * kTabWidth;
   for (const Node& tab : {home.shopTab, home.storiesTab, homeTab, home.friendsTab, home.inviteTab})
     bar.Holding({tab.At(std::exchange(x, x + kTabWidth), 0)});
@@ -91,8 +93,9 @@ Node TabBar(const HomeSlots& home) {
 Node SideButton(std::string name, Sprite picture, std::string caption, Action action) {
   const Node plate =
       Box(Skin::Plate, 196, 62, {Label(std::move(caption), Bright(30)).Size(166, 44)});
-  const Node look = Space(200, 230).Holding({Art("ui/slot", 184).At(0, 20), plate.At(0, -82),
-                                             Art(std::move(picture), 152).Named("Picture").At(0, 26)});
+  const Node look =
+      Space(200, 230).Holding({Art("ui/slot", 184).At(0, 20), plate.At(0, -82),
+                               Art(std::move(picture), 152).Named("Picture").At(0, 26)});
   return Pressable(std::move(name), look, std::move(action));
 }
 
@@ -116,6 +119,11 @@ void BuildHomeScreen(const HomeSlots& home, const RecordKeepers& keepers) {
           TabBar(home),
           PlayButton(home.splash).Anchor(kBottom, 0, 390),
       });
+  // The chooser overwrites the player's progress, so it is for developers only.
+  if (Settings::Flag("developer"))
+    home.homeScreen.Holding({RoundButton("Levels", "icons/levels",
+                                         Bind(home.splash, &SplashScreenScript::LevelSelection))
+                                 .Anchor(kBottomLeft, 120, 390)});
 }
 
 }  // namespace vomple

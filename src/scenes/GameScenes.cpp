@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/scene/Scenes.h"
+#include "scenes/AvatarScene.h"
 #include "scenes/HomeScene.h"
 #include "scenes/LevelSelectionScenes.h"
 #include "scenes/board/BoardParts.h"
@@ -14,6 +15,7 @@ void RegisterScenes() {
   Scenes::Register(kFirstScene, BuildFirstScene);
   Scenes::Register(kHomeScene, BuildHomeScene);
   Scenes::Register(kBoardScene, BuildBoardScene);
+  Scenes::Register(kAvatarScene, BuildAvatarScene);
   Scenes::Register(kLevelSelectionScene, BuildLevelSelectionScene);
   Scenes::Register(kLevelLoadingScene, BuildLevelLoadingScene);
 

@@ -10,11 +10,12 @@
 #include "online/InitializeDatabase.h"
 #include "online/LoginDataManager.h"
 #include "online/UpdateSingleData.h"
+#include "scenes/home/EconomyPanels.h"
 #include "scenes/home/HomePanels.h"
 #include "scenes/home/SocialPanels.h"
 #include "scenes/shared/ChapterArt.h"
-#include "screens/DotweenEffects.h"
 #include "scenes/shared/LivesAndSaving.h"
+#include "screens/DotweenEffects.h"
 #include "screens/InfiniteLiveSystem.h"
 #include "screens/LivesManager.h"
 #include "screens/SplashScreenScript.h"
@@ -72,10 +73,7 @@ void BuildHomeScene(Node root) {
   BuildHomeScreen(home, keepers);
   AddLives(home, keepers);
   AddSocial(home);
-  if (!home.splash.userId) {  // until there is a settings panel
-    home.panels.Holding({Modal("Settings", {AccountSection(home)}).At(0, 6000).Into(home.splash.Setting),
-                         Node("Shop").Into(home.splash.CoinShop).Into(managers.Get<DotweenEffects>().shopScreen)});
-  }
+  AddEconomy(home);
   home.panels.Holding({ComingSoonPanel(home)});
   home.accountDialogs.Holding(
       {ProgressChoicePanel(home), DeleteAccountPanels(home), StartUpFailurePanel(home)});

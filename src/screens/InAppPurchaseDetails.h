@@ -1,5 +1,5 @@
 // The purchase report, which tells the back end what a distributor's player has bought. Its address
-// and token are the settings "functions_url" and "purchase_report.token".
+// and token are the settings "backend.url" and "backend.token".
 #pragma once
 
 #include <string>

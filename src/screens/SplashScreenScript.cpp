@@ -12,8 +12,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/ChapterBanner.h"
-#include "screens/GameBackgroundManager.h"
 #include "screens/DotweenEffects.h"
+#include "screens/GameBackgroundManager.h"
 #include "screens/InfiniteLiveSystem.h"
 #include "screens/LivesManager.h"
 #include "screens/SettingsScript.h"
@@ -73,17 +73,17 @@ void SplashScreenScript::SetUI() {
 void SplashScreenScript::SetData() {
   updateData->UpdateCoin(0);
   ShowEarnedStars();
-  if (starChest) starChest->SetStarChest();
+  starChest->SetStarChest();
   ShowLevelRise();
   homeButton->Select();
-  if (treasureChest) treasureChest->SetTreasureChest();
+  treasureChest->SetTreasureChest();
   lives->SetLives();
   infiniteLiveSystem->SetUIData();
-  if (settings) settings->SetMusic_Sound();
-  if (settings) settings->SetMyAvatar();
-  if (settings) settings->SetUsername();
-  if (spinWheel) spinWheel->CheckForSpinWheel();
-  if (versionManager) versionManager->GetVersion();
+  settings->SetMusic_Sound();
+  settings->SetMyAvatar();
+  settings->SetUsername();
+  spinWheel->CheckForSpinWheel();
+  versionManager->GetVersion();
   FirestoreManager::SetFirestoreData();
 }
 

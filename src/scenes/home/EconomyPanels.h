@@ -18,7 +18,8 @@ void AddUpdatePrompt(const HomeSlots& home);
 // After the update prompt, whose version label it also shows.
 void AddSettings(const HomeSlots& home);
 
-// Runs the action when the player leaves the home screen, so that no panel outlives a logout.
-void OnLeavingHome(const HomeSlots& home, Action action);
+// For a panel that rests off screen.
+Action SlideIn(const HomeSlots& home, Node panel);
+Action SlideAway(const HomeSlots& home, Node panel);
 
 }  // namespace vomple

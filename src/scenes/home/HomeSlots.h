@@ -33,6 +33,9 @@ struct HomeSlots {
   Node notices;  // above the loading overlay
 };
 
+// A player can be logged out from under an open panel, which must not stay over the login screen.
+void OnLogOut(const HomeSlots& home, Action close);
+
 // A picture over a plate, 200 by 230. Its `Text` is the caption, its child "Picture" the picture.
 Node SideButton(std::string name, Sprite picture, std::string caption, Action action);
 // A picture and its caption on a tab of the bottom bar, 208 by 200.

@@ -6,19 +6,6 @@
 #include "screens/SplashScreenScript.h"
 
 namespace vomple {
-namespace {
-
-// A player can be logged out from under an open panel, which must not stay over the login screen.
-struct CloseWithHomeScreen : Component {
-  explicit CloseWithHomeScreen(Action action) : close(std::move(action)) {}
-  void OnDisable() override {
-    if (!gameObject().ActiveSelf()) close();
-  }
-
-  Action close;
-};
-
-}  // namespace
 
 void AddSocial(const HomeSlots& home) {
   FirestoreManager& social = home.managers.Add<FirestoreManager>();
@@ -29,8 +16,7 @@ void AddSocial(const HomeSlots& home) {
   home.panels.Holding({FriendsPanel(friends), invite});
   home.notices.Holding({Toast("SocialNotice").Into(social.infoPopup).Into(social.infoText)});
 
-  home.homeScreen.Add<CloseWithHomeScreen>(
-      All({Hide(invite), Bind(friends, &GetFriendList::ForgetPlayer)}));
+  OnLogOut(home, All({Hide(invite), Bind(friends, &GetFriendList::ForgetPlayer)}));
 
   home.friendsTab.Holding({
       TabButton("Friends", "items/friends", "Friends", Bind(friends, &GetFriendList::GetFriends))

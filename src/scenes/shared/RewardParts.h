@@ -1,0 +1,19 @@
+// The parts that prizes and offers are shown with.
+#pragma once
+
+#include "scenes/Theme.h"
+
+namespace vomple {
+
+// A golden sunburst.
+Node Rays(float size);
+// Sparkles that come and go within a square.
+Node Twinkles(float size);
+// Falls once, whenever it is shown.
+Node Confetti();
+// A picture with its amount on the lower edge. Its `Text` is the amount.
+Node Goods(Sprite picture, std::string amount, float size);
+// A toast that carries a `Notice`, near the bottom of the view and clear of any popup.
+Node NoticeToast(std::string name);
+
+}  // namespace vomple

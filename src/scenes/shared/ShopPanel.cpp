@@ -1,0 +1,130 @@
+#include "scenes/shared/ShopPanel.h"
+
+#include "scenes/shared/Emblem.h"
+#include "scenes/shared/RewardParts.h"
+#include "screens/CoinUpdate.h"
+#include "screens/DotweenEffects.h"
+#include "screens/IAPButton.h"
+#include "screens/IAPButtonManager.h"
+#include "screens/InAppPurchaseScript.h"
+#include "screens/Notice.h"
+#include "screens/PrizeTypes.h"
+
+namespace vomple {
+namespace {
+
+constexpr float kShelfWidth = 1008, kHeaderHeight = 200;
+
+Node PriceButton(InAppPurchaseScript& shop, const ShopProduct& product, float width) {
+  const Node button = TextButton("Buy" + product.TypeName(), PriceLabel(product.id), {});
+  auto& manager = button.Add<IAPButtonManager>(product.type, shop);
+  button.Get<Button>().AddListener(Bind(manager, &IAPButtonManager::OnIAPClick));
+  button.Get<Text>().style.size = 48;
+  return button.Size(width, 128);
+}
+
+Node CoinPack(InAppPurchaseScript& shop, const ShopProduct& pack) {
+  return Box(Skin::Card, 324, 392,
+             {Rays(290).At(0, 72), Art(pack.picture, 220).At(0, 78),
+              Label(std::to_string(pack.contents.gold_coins), Fancy(68)).Size(260, 84).At(0, -18),
+              PriceButton(shop, pack, 276).At(0, -116)});
+}
+
+Node Extras(const InAppPurchaseBundle& contents) {
+  constexpr float kSize = 100;
+  using enum PrizeTypes;
+  const std::pair<PrizeTypes, int> boosters[] = {{Cannon, contents.cannons},
+                                                 {Tornado, contents.tornado},
+                                                 {CrystalBall, contents.crystalBalls},
+                                                 {Sword, contents.swords},
+                                                 {GiantKick, contents.giantKicks},
+                                                 {BeanStalk, contents.beanStalks},
+                                                 {GlassSlippers, contents.glassSlippers}};
+  Nodes goods;
+  if (contents.infiniteTime > 0)
+    goods.push_back(
+        Goods("items/heart-infinite", std::to_string(contents.infiniteTime) + "h", kSize));
+  for (const auto& [kind, count] : boosters)
+    if (count > 0) goods.push_back(Goods(PictureOf(kind), "x" + std::to_string(count), kSize));
+  return Row(goods, 14);
+}
+
+Node Bundle(InAppPurchaseScript& shop, const ShopProduct& bundle) {
+  const TextStyle title{.size = 60, .color = kInk, .font = Font::Title, .align = Align::Left};
+  TextStyle amount = Fancy(72);
+  amount.align = Align::Left;
+  const Node card =
+      Box(bundle.tag.empty() ? Skin::Card : Skin::GoldCard, kShelfWidth, 430,
+          {Rays(300).At(-356, 82), Art(bundle.picture, 240).At(-356, 86),
+           Label(bundle.title, title).Size(420, 80).At(-4, 138), Art("items/coin", 84).At(-172, 44),
+           Label(std::to_string(bundle.contents.gold_coins), amount).Size(280, 90).At(24, 44),
+           PriceButton(shop, bundle, 270).At(340, 56),
+           Box(Skin::Inset, kShelfWidth - 56, 150, {Extras(bundle.contents)}).At(0, -112)});
+  if (!bundle.tag.empty())
+    card.Holding(
+        {Box(Skin::Plate, 240, 68, {Label(bundle.tag, Fancy(38)).Size(200, 52)}).At(340, 160)});
+  return card;
+}
+
+Node Shelves(InAppPurchaseScript& shop) {
+  Nodes packs, bundles;
+  for (const ShopProduct& product : ShopProduct::All())
+    if (product.IsBundle())
+      bundles.push_back(Bundle(shop, product));
+    else
+      packs.push_back(CoinPack(shop, product));
+
+  const Node content = Column(
+      {Space(0, 40), Grid(3, packs, 18), Ribbon("Bundles"), Column(bundles, 18), Space(0, 30)}, 18);
+  const Node shelves = Scroller(0, 0, content).Stretch().At(0, -kHeaderHeight / 2 + 20);
+  shelves->SetSize({0, -kHeaderHeight + 40});
+  return shelves;
+}
+
+Node Header(CoinUpdate& coins, Action close) {
+  constexpr float kOverhang = 80;
+  return Node("ShopHeader")
+      .StretchWidth(kHeaderHeight)
+      .Anchor(kTop, 0, -kHeaderHeight / 2)
+      .Holding({
+          Box(Skin::Bar, 0, 0).StretchWidth(kHeaderHeight + kOverhang, -kOverhang).At(0, 40),
+          Counter("items/coin", "").Anchor(kLeft, 200, 10).Into(coins.ShopCoinText),
+          Label("Shop", Fancy(110)).Size(340, 140).At(0, 14),
+          RoundButton("CloseShop", "icons/close", std::move(close), Hue::Red)
+              .Anchor(kRight, -96, 10),
+      });
+}
+
+Node Confirmation(InAppPurchaseScript& shop) {
+  IAPButton& store = shop.gameObject().Add<IAPButton>();
+  shop.iapButton = store;
+  store.onPressed = Bind(shop, &InAppPurchaseScript::DoNotClose);
+  store.onCompleted = Bind(shop, &InAppPurchaseScript::OnPurchaseCompleted);
+  store.onFailed = Bind(shop, &InAppPurchaseScript::OnPurchaseFailed);
+
+  const Node content = Column({
+      Emblem(Art("items/gift", 300).Into(shop.bundleImage)),
+      Label("", Ink(50)).Into(shop.bundleText),
+      TextButton("ConfirmPurchase", "", Bind(store, &IAPButton::Purchase)).Into(shop.priceText),
+  });
+  return Popup("PurchaseConfirmation", "Good choice!", content,
+               Bind(shop, &InAppPurchaseScript::CloseAlertScreen), "CancelPurchase")
+      .Hidden()
+      .Into(shop.AlertScreen);
+}
+
+}  // namespace
+
+Node ShopPanel(CoinUpdate& coins) {
+  const Node panel = Modal("Shop").At(-3151, 0);
+  InAppPurchaseScript& shop = panel.Add<InAppPurchaseScript>();
+  const Action close =
+      Bind(*panel, [](GameObject& self) { DotweenEffects::instance->CloseShopScreen(self); });
+
+  const Node wall = Scenery("backgrounds/title");
+  wall.Get<Image>().color = Color::Hex(0x8478b4);
+  return panel.Holding({wall, Shelves(shop), Header(coins, close), Confirmation(shop),
+                        NoticeToast("ShopNotice").Into(shop.infoPopup)});
+}
+
+}  // namespace vomple

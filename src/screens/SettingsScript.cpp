@@ -1,0 +1,127 @@
+// Opening the settings, the two switches and the player's name.
+#include "screens/SettingsScript.h"
+
+#include "online/InitializeDatabase.h"
+#include "online/UpdateSingleData.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
+#include "platform/device/Settings.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Utf8.h"
+#include "screens/BackgroundSoundHandler.h"
+#include "screens/EnableImage.h"
+#include "screens/GameplaySoundHandler.h"
+#include "screens/Notice.h"
+#include "screens/ProfanityFilter.h"
+#include "screens/SplashScreenScript.h"
+#include "state/Globals.h"
+
+namespace vomple {
+namespace {
+
+constexpr int kShortestName = 2, kLongestName = 50;
+constexpr Seconds kErrorTime = 3;
+
+int Utf16Length(std::string_view text) {
+  int units = 0;
+  for (const std::string_view character : Utf8::Characters(text))
+    units += Utf8::CodePoint(character) > 0xffff ? 2 : 1;
+  return units;
+}
+
+// Why the name cannot be used, or null.
+const char* ObjectionTo(const std::string& name) {
+  if (const int length = Utf16Length(name); length < kShortestName || length > kLongestName) {
+    Log::Debug("limit reached");
+    return "Username must be min-2 and max-50 characters long.";
+  }
+  if (ProfanityFilter::ContainsProfanity(name)) {
+    Log::Debug("no Match");
+    return "Username not allowed.";
+  }
+  return nullptr;
+}
+
+const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+void SettingsScript::Awake() {
+  if (!instance) instance = this;
+}
+
+void SettingsScript::SettingBtnClick() {
+  SetMyAvatar();
+  SetUsername();
+  CloseError();
+  CloseAlertPopup();
+  ResetEditField(true);
+}
+
+void SettingsScript::OnSupportBtnClick() {
+  if (!Device::Get().OpenUrl(Settings::Text("support_url")))
+    ErrorPopup->ShowFor("The support page could not be opened.", kErrorTime);
+}
+
+void SettingsScript::ForgetPlayer() {
+  ResetEditField(true);
+  CloseError();
+  CloseAlertPopup();
+  CloseChangeAvatar();
+  downloadedTex = {};
+  ShowPicture(placeholder);
+}
+
+void SettingsScript::SetMusic_Sound() {
+  Sound->SetImage(Globals::isSoundOn);
+  Music->SetImage(Globals::isMusicOn);
+  BackgroundSoundHandler::Instance->SetAudio();
+}
+
+void SettingsScript::SetSoundWork() {
+  Globals::isSoundOn = !Globals::isSoundOn;
+  Log::Debug("Sound is = {}", TrueOrFalse(Globals::isSoundOn));
+  Sound->SetImage(Globals::isSoundOn);
+  GameplaySoundHandler::instance->SetAudio();
+  InitializeDatabase::UpdateLocalData();
+}
+
+void SettingsScript::SetMusicWork() {
+  Globals::isMusicOn = !Globals::isMusicOn;
+  Log::Debug("isMusicOn is = {}", TrueOrFalse(Globals::isMusicOn));
+  Music->SetImage(Globals::isMusicOn);
+  BackgroundSoundHandler::Instance->SetAudio();
+  InitializeDatabase::UpdateLocalData();
+}
+
+void SettingsScript::SetUsername() { username->SetValue(Globals::userDetails.UserName); }
+
+void SettingsScript::ResetEditField(bool locked) {
+  username->SetInteractable(!locked);
+  editIcon->SetActive(locked);
+  saveIcon->SetActive(!locked);
+}
+
+void SettingsScript::EditName() {
+  ResetEditField(false);
+  username->Focus();
+  CloseError();
+}
+
+void SettingsScript::EditComplete() {
+  const std::string& name = username->Value();
+  std::string& stored = Globals::userDetails.UserName;
+  if (name == stored) return ResetEditField(true);
+  if (const char* objection = ObjectionTo(name)) return ErrorPopup->ShowFor(objection, kErrorTime);
+
+  ResetEditField(true);
+  CloseError();
+  Log::Debug("Name value = {}", stored);
+  stored = name;
+  UpdateSingleData::instance->UpdateName();
+  SplashScreenScript::instance->userName->text = name;
+}
+
+void SettingsScript::CloseError() { ErrorPopup->Close(); }
+
+}  // namespace vomple

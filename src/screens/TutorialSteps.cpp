@@ -111,7 +111,7 @@ constexpr TutorialStep kSteps[] = {
      Cell{1, 4}},
     {"Prefabs/NewTutorials/Spinning Wheel",
      "Spinning wheels are sturdy. Keep popping tiles next to them!", Cell{2, 3}},
-    {"Prefabs/NewTutorials/Magic Stone", "Pop tiles next to a magic stone to break its spell.",
+    {"Prefabs/NewTutorials/Magic Stone", "Only a blast breaks a magic stone. Fire the cannon!",
      Cell{2, 3}},
     {"Prefabs/NewTutorials/Magic Wand",
      "Pop tiles next to the wand, and it conjures glass for you to shatter.", Cell{6, 5}},

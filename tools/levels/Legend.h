@@ -6,7 +6,6 @@
 namespace vomple::legend {
 
 inline constexpr char kHole = '#';
-inline constexpr char kStartsEmpty = ',';
 
 // A tile whose colour is left to the level maker.
 constexpr bool IsDealt(char symbol) { return symbol == '.' || symbol == '~' || symbol == 'x'; }
@@ -14,7 +13,7 @@ constexpr bool IsDealt(char symbol) { return symbol == '.' || symbol == '~' || s
 // The colour that a capital initial names, or else `EMPTY`.
 ColorType PlainColour(char symbol);
 
-// The kind drawn in a cell: `EMPTY` for a dealt tile or an empty cell, `EMPTYBLOCK` for a hole.
+// The kind drawn in a cell: `EMPTY` for a dealt tile, `EMPTYBLOCK` for a hole.
 // Throws a `BadDesign` for a symbol that means nothing in this design.
 ColorType KindAt(const Design& design, Cell cell);
 

@@ -106,8 +106,6 @@ Matrix<std::string> TileNames(const Design& design) {
       NameBigPiece(design, cell, names);
     else if (symbol == legend::kHole)
       names[cell] = "EmptyBlock";
-    else if (symbol == legend::kStartsEmpty)
-      names[cell] = "EmptyButNotNull";
     else
       names[cell] = NameOf(legend::IsDealt(symbol) ? dealer.Deal(cell) : kind);
   }

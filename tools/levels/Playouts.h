@@ -1,0 +1,27 @@
+// Has the bot play levels in the real game, many at a time. The game is one of a kind in its
+// process, so every play gets a process of its own; a crash then costs only that play.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace vomple {
+
+struct Playout {
+  enum class End { Crashed, Faulted, Stuck, Lost, Won };
+
+  bool Won() const { return end == End::Won; }
+  // The game did something that it never should.
+  bool Failed() const { return end < End::Lost; }
+  const char* Verdict() const;
+
+  int level = 0, seed = 0;
+  End end = End::Crashed;
+  int movesLeft = 0;
+};
+
+// Plays each one's level from `levelFolder` on its seed and fills in how it ended. Progress goes to
+// standard error.
+void PlayAll(std::vector<Playout>& playouts, const std::filesystem::path& levelFolder, int workers);
+
+}  // namespace vomple

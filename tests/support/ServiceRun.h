@@ -25,7 +25,7 @@ class ServiceRun : public GameRun {
 
   // Makes a request, and returns its answer.
   template <class Reply = Outcome>
-  Reply Await(const std::function<void(std::function<void(const Reply&)>)>& request) {
+  Reply Await(const auto& request) {
     std::optional<Reply> answer;
     request([&](const Reply& reply) { answer = reply; });
     EXPECT_FALSE(answer) << "answered inside the call";

@@ -1,0 +1,282 @@
+// The social features in one game, with the other players written straight into the cloud.
+#include "online/GetFriendList.h"
+#include "online/SetFriendData.h"
+#include "platform/device/Crypto.h"
+#include "platform/device/Files.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/SettingsScript.h"
+#include "screens/TimeText.h"
+#include "state/Globals.h"
+#include "support/GameRun.h"
+
+namespace vomple {
+namespace {
+
+using testing::ElementsAre;
+
+// A guest on the home screen.
+class SocialRun : public GameRun {
+ public:
+  explicit SocialRun(Options options = {}) : GameRun(std::move(options)) {
+    Wait(4);
+    if (CanPress("Guest")) Press("Guest");
+    Wait(1);
+    me = Globals::userDetails.UserId;
+  }
+
+  void Put(const std::string& path, const Json& value) { Do("put " + path + " " + value.dump()); }
+  Json Stored(const std::string& path) { return Do("cloud " + path)["value"]; }
+
+  void AddPlayer(const std::string& id, const Json& differences = Json::object()) {
+    Json record = {{"UserName", id}, {"Lives", 2}, {"LevelsUnlocked", 12}, {"Avatar", "fox"}};
+    record.update(differences);
+    Put("User/" + id, record);
+    Put("UsersList/" + id, {{"MyName", id}});
+  }
+  void Count(const std::string& who, const std::string& whom, bool isFriend = true) {
+    Put("UsersList/" + who + "/FriendsList/" + whom, {{"IsFriend", isFriend}});
+  }
+  void Befriend(const std::string& one, const std::string& other) {
+    Count(one, other);
+    Count(other, one);
+  }
+  void AddFriend(const std::string& id, const Json& differences = Json::object()) {
+    AddPlayer(id, differences);
+    Befriend(me, id);
+  }
+  void AskMe(const std::string& id, int secondsAgo = 0) {
+    const std::string time = TimeText::Format(Clock::Now() - std::chrono::seconds(secondsAgo));
+    Put("UsersList/" + me,
+        {{"LifeRequestByFriend", {{id, time}}}, {"LifeRequestAcknowledged", false}});
+  }
+  // Presses each button, and leaves a second for what follows from it.
+  void Go(const std::vector<std::string>& buttons) {
+    for (const std::string& button : buttons) {
+      Press(button);
+      Wait(1);
+    }
+  }
+
+  std::string me;
+};
+
+std::vector<std::string> Listed(FriendRows GetFriendList::*list) {
+  std::vector<std::string> names;
+  for (const Ref<SetFriendData>& row : ((*GetFriendList::instance).*list).rows)
+    if (row->gameObject().ActiveSelf()) names.push_back(row->friendName->text);
+  return names;
+}
+
+TEST(Friends, OnlyMutualFriendsAreListedAndOnlyTheirMutualFriendsSuggested) {
+  SocialRun run;
+  run.AddFriend("ann");
+  run.AddFriend("bob", {{"UserName", "Set Name"}, {"userType", "APPLE"}});
+  for (const char* id : {"aloof", "cy", "shy"}) run.AddPlayer(id);
+  run.Count(run.me, "aloof");
+  run.Befriend("ann", "bob");
+  run.Befriend("ann", "cy");
+  run.Befriend("bob", "cy");
+  run.Count("ann", "shy");
+
+  for (int opening = 0; opening < 2; ++opening) {
+    run.Go({"Friends"});
+    EXPECT_THAT(Listed(&GetFriendList::friendList), ElementsAre("ann", "APPLE  User"));
+    EXPECT_THAT(Listed(&GetFriendList::suggestedList), ElementsAre("cy"));
+    EXPECT_EQ(std::ranges::count(run.driver.Texts(), "Level - 12"), 3);
+    run.Go({"CloseFriends"});
+  }
+}
+
+TEST(Friends, AskingNeedsAMissingLifeAndThenWaitsTwelveHours) {
+  SocialRun run;
+  run.AddFriend("ann");
+  run.AddFriend("bob");
+  const auto mayAsk = [&] {
+    run.Go({"CloseFriends", "Friends"});
+    return run.CanPress("AskLife") || run.CanPress("AskLife#2");
+  };
+  run.Go({"Friends"});
+  EXPECT_FALSE(mayAsk());
+  run.Do("set Lives 1");
+  ASSERT_TRUE(mayAsk());
+
+  run.Go({"AskLife"});
+  EXPECT_EQ(run.Stored("UsersList/ann")["LifeRequestAcknowledged"], false);
+  EXPECT_FALSE(run.Stored("UsersList/bob").contains("LifeRequestByFriend"));
+  for (const auto& [away, expected] : {std::pair{"43100", false}, {"100", true}}) {
+    run.Do(std::string("away ") + away);
+    run.Wait(1);
+    run.Do("set Lives 1");
+    EXPECT_EQ(mayAsk(), expected) << away;
+  }
+}
+
+TEST(Friends, OldAndUnreadableRequestsAreDropped) {
+  SocialRun run;
+  for (const char* id : {"fresh", "old", "odd"}) run.AddFriend(id);
+  run.AskMe("fresh", 1700);
+  run.AskMe("old", 1900);
+  run.Put("UsersList/" + run.me, {{"LifeRequestByFriend", {{"odd", "teatime"}}}});
+  EXPECT_TRUE(run.ShowsSoon("Friend requested a life!"));
+  EXPECT_TRUE(GetFriendList::instance->NotificationDot->ActiveSelf());
+
+  run.Go({"Friends", "GiveLifeTab"});
+  EXPECT_THAT(Listed(&GetFriendList::lifeRequestedList), ElementsAre("fresh"));
+  EXPECT_EQ(run.Stored("UsersList/" + run.me)["LifeRequestByFriend"].size(), 1u);
+  EXPECT_FALSE(GetFriendList::instance->NotificationDot->ActiveSelf());
+}
+
+TEST(Friends, ARequestIsUsedUpWhateverComesOfTheGift) {
+  const struct {
+    const char *meanwhile, *message;
+    int lives;
+  } cases[] = {
+      {"wait 0", "Life shared with a friend!", 3},
+      {"put User/ann/Lives 5", "Player's lives are full!", 5},
+      {"put User/ann/InfiniteLivesActivated true", "Player's lives are full!", 2},
+      {"away 1801", "Request expired!", 2},
+      {"fail write 1", "Something went wrong!", 2},
+      {R"(put UsersList/ann/FriendsList/ME {"IsFriend":false})", "Something went wrong!", 2},
+      {R"(put UsersList/ME/FriendsList/ann {"IsFriend":false})", "User is no longer friend!", 2},
+  };
+  for (const auto& [meanwhile, message, lives] : cases) {
+    SCOPED_TRACE(meanwhile);
+    SocialRun run;
+    run.AddFriend("ann");
+    run.AskMe("ann");
+    run.Go({"Friends", "GiveLifeTab"});
+    run.Wait(4);
+    std::string command = meanwhile;
+    if (const auto at = command.find("ME"); at != std::string::npos) command.replace(at, 2, run.me);
+    run.Do(command);
+
+    run.Press("GiveLife");
+    run.Try("press GiveLife");
+    run.Wait(1);
+    EXPECT_TRUE(run.Shows(message));
+    EXPECT_EQ(run.Stored("User/ann/Lives"), lives);
+    EXPECT_EQ(run.Stored("UsersList/ann").contains("LifeShared"), lives == 3);
+    EXPECT_TRUE(run.Stored("UsersList/" + run.me)["LifeRequestByFriend"].empty());
+  }
+}
+
+TEST(Friends, AFailedWriteIsNeverAnnouncedAsASuccess) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"AddFriend"}, "Failed to add friend!"},
+      {{"RemoveFriend", "ConfirmRemoveFriend"}, "Failed to remove friend!"},
+      {{"AskLife"}, "Something went wrong!"},
+  };
+  for (const auto& [buttons, message] : cases) {
+    SocialRun run;
+    run.AddFriend("ann");
+    run.AddPlayer("cy");
+    run.Befriend("ann", "cy");
+    run.Do("set Lives 1");
+    run.Go({"Friends"});
+    run.Do("fail write 9");
+    run.Go(buttons);
+    EXPECT_TRUE(run.Shows(message)) << message;
+    EXPECT_THAT(Listed(&GetFriendList::friendList), ElementsAre("ann"));
+  }
+}
+
+TEST(Friends, APictureThatCannotBeTrustedGivesTheFirstAvatar) {
+  SocialRun run;
+  const auto local = Files::Packaged("art/avatars/owl.png");
+  const std::string data = "data:image/png;base64,";
+  const std::map<std::string, std::string> addresses = {
+      {"good", data + Crypto::ToBase64(*Files::Read(local))},
+      {"file", "file://" + local.string()},
+      {"garbage", data + Crypto::ToBase64("not a picture")},
+      {"none", ""}};
+  for (const auto& [id, url] : addresses)
+    run.AddFriend(id, {{"Avatar", "0"}, {"userType", "FACEBOOK"}, {"FbUrl", url}});
+
+  run.Go({"Friends"});
+  for (const auto& [id, url] : addresses)
+    EXPECT_EQ(GetFriendList::instance->friendList.Find(id)->image->sprite.Name(),
+              id == "good" ? "" : SettingsScript::instance->avatarSprites.front().Name())
+        << id;
+}
+
+TEST(Friends, DataOfAnyShapeDoesNoHarm) {
+  for (const char* text : {"5", R"("x")", "true", "[1]", R"({"ann":7,"a/b":{},"":[]})"}) {
+    const Json odd = Json::parse(text);
+    SocialRun run;
+    run.AddFriend("ann", {{"UserName", odd}, {"Avatar", odd}, {"Lives", odd}, {"FbUrl", odd}});
+    run.Put("User/bare", odd);
+    run.Put("UsersList/bare", {{"x", 1}});
+    run.Befriend(run.me, "bare");
+    run.Put("UsersList/" + run.me + "/FriendsList/odd", {{"IsFriend", odd}});
+    for (const char* key : {"LifeRequestByFriend", "AddedByFriend", "RemovedByFriend",
+                            "LifeRequestSendTime", "distributorId"})
+      run.Put("UsersList/" + run.me, {{key, odd}, {"LifeRequestAcknowledged", false}});
+    run.Put("UsersList/" + run.me, {{"LifeShared", true}, {"Lives", odd}});
+    run.Go({"Friends", "GiveLifeTab", "FriendsTab", "CloseFriends"});
+    EXPECT_EQ(Globals::userDetails.Lives, 5) << text;
+  }
+}
+
+TEST(Referrals, OnlyThoseThatWereMarkedArePaidAndEachOnlyOnce) {
+  TemporaryFolder folder;
+  const Options options{.profile = folder / "profile", .cloud = folder / "cloud"};
+  {
+    SocialRun run(options);
+    for (const char* id : {"a", "b", "c"})
+      run.Put("UsersList/" + run.me + "/ReferredUserList/" + id, {{"Received", false}});
+    run.Do("fail write 1");
+    run.Wait(2);
+    EXPECT_EQ(run.Stored("User/" + run.me + "/inGameCoins"), 40);
+  }
+  for (int restart = 0; restart < 2; ++restart) {
+    SocialRun run(options);
+    EXPECT_EQ(run.Stored("User/" + run.me + "/inGameCoins"), 60);
+  }
+}
+
+TEST(Referrals, ALinkCountsOnlyOnAFirstRunAndWithAPlainInviterId) {
+  const struct {
+    const char* inviter;
+    bool firstRun, counts;
+  } cases[] = {{"ann", true, true}, {"ann", false, false}, {"ann%2FFriendsList%2Fx", true, false}};
+  for (const auto& [inviter, firstRun, counts] : cases) {
+    TemporaryFolder folder;
+    Options options{.profile = folder / (firstRun ? "other" : "profile"), .cloud = folder / "cloud"};
+    GameRun(options).Do(R"(put UsersList/ann {"MyName":"ann"})");
+
+    options.profile = folder / "profile";
+    options.link = std::string("zelvory-vomple://invite/?INVITER_UID=") + inviter;
+    SocialRun run(options);
+    EXPECT_EQ(run.Stored("UsersList/" + run.me).contains("IsReferredUser"), counts) << inviter;
+    EXPECT_EQ(run.Stored("UsersList/ann/ReferredUserList").size(), counts ? 1u : 0u);
+    EXPECT_EQ(run.Stored("UsersList/" + run.me + "/FriendsList").size(), counts ? 1u : 0u);
+  }
+}
+
+TEST(Invites, TheLinkIsBuiltOncePerPlayerAndSharedOncePerPress) {
+  SocialRun run;
+  VirtualDevice& device = run.driver.device();
+  run.Press("Invite");
+  run.Do("press CopyLink");
+  EXPECT_TRUE(run.Shows("Something went wrong!")) << "the link has not arrived yet";
+
+  run.Wait(1);
+  run.Go({"CopyLink"});
+  const std::string link = device.clipboard;
+  run.Go({"CloseInvite", "Invite", "CloseInvite", "Invite", "ShareMail"});
+  EXPECT_FALSE(run.CanPress("ShareText"));
+  EXPECT_THAT(device.openedUrls,
+              ElementsAre("mailto:?subject=Check%20out%20this%20app.&body=I%20can%27t%20stop%20"
+                          "playing%21%20Get%20it%20here%0A%20zelvory-vomple%3A%2F%2Finvite%2F" +
+                          link.substr(link.rfind('/') + 1)));
+
+  // The player's record is deleted elsewhere, and the next save logs them out.
+  run.Put("User/" + run.me, nullptr);
+  run.Do("away 1");
+  run.Go({"Guest", "Invite", "CopyLink"});
+  EXPECT_NE(device.clipboard, link);
+}
+
+}  // namespace
+}  // namespace vomple

@@ -1,0 +1,132 @@
+// Games in processes of their own, each with its profile, on one cloud.
+#include <gmock/gmock.h>
+
+#include "driver/TemporaryFolder.h"
+#include "support/DriverProcess.h"
+#include "support/LoopbackServer.h"
+
+namespace vomple {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class Player : public DriverProcess {
+ public:
+  // A new guest of that name, on the home screen.
+  Player(const std::string& name, std::vector<std::string> arguments)
+      : DriverProcess(std::move(arguments)) {
+    Do("wait 4");
+    Press({"Guest"});
+    Do("set UserName \"" + name + "\"");
+    id = Record()["UserId"];
+  }
+
+  std::string InviteLink() {
+    Press({"Invite", "CopyLink"});
+    const std::vector<std::string> texts = Texts();
+    Press({"CloseInvite"});
+    for (const std::string& text : texts)
+      if (text.starts_with("zelvory-vomple://")) return text;
+    return "";
+  }
+
+  // What is on screen once the other games' writes have had time to arrive.
+  std::vector<std::string> Sees() {
+    Do("wait 0.5");
+    return Texts();
+  }
+
+  std::string id;
+};
+
+class TwoPlayers : public testing::Test {
+ protected:
+  Player Join(const std::string& name, const std::string& link = "") {
+    std::vector<std::string> arguments = {"--profile", folder / name, "--cloud", folder / "cloud",
+                                          "--set",     "backend.url=" + backEnd.Url()};
+    if (!link.empty()) arguments.insert(arguments.end(), {"--link", link});
+    return Player(name, arguments);
+  }
+
+  void ExpectPush(const Player& from, const Player& to, const std::string& title,
+                  const std::string& body) {
+    ASSERT_EQ(backEnd.Requests().size(), ++pushes);
+    const LoopbackServer::Request push = backEnd.Requests().back();
+    EXPECT_EQ(push.method + " " + push.path, "POST /sendNotification");
+    EXPECT_EQ(push.contentType, "application/json");
+    EXPECT_THAT(push.authorization, testing::StartsWith("Bearer " + from.id + "."));
+    EXPECT_EQ(push.body, R"({"userId":")" + to.id + R"(","title":")" + title + R"(","body":")" +
+                             body + R"("})");
+  }
+
+  TemporaryFolder folder;
+  LoopbackServer backEnd;
+  std::size_t pushes = 0;
+};
+
+TEST_F(TwoPlayers, InviteAskGiveAddAndRemove) {
+  Player ann = Join("Ann", "zelvory-vomple://invite/?DISTRIBUTORID=D7");
+  const std::string link = ann.InviteLink();
+
+  Player bob = Join("Bob", link);
+  EXPECT_THAT(ann.Sees(), Contains("Reward bonus added!"));
+  EXPECT_EQ(ann.Record()["inGameCoins"], 20);
+  EXPECT_EQ(bob.Do("cloud UsersList/" + bob.id)["value"]["distributorId"], "D7");
+
+  bob.Do("set Lives 2");
+  bob.Press({"Friends", "AskLife"});
+  EXPECT_THAT(bob.Sees(), Contains("Life Request Send!"));
+  EXPECT_FALSE(bob.CanPress("AskLife"));
+  ExpectPush(bob, ann, "request_life", "Your friend requested a life");
+
+  EXPECT_THAT(ann.Sees(), Contains("Friend requested a life!"));
+  ann.Do("wait 3");
+  ann.Press({"Friends", "GiveLifeTab"});
+  ann.Do("wait 3");
+  ann.Press({"GiveLife"});
+  EXPECT_THAT(ann.Sees(), Contains("Life shared with a friend!"));
+  ExpectPush(ann, bob, "life_shared", "Your friend shared a life");
+  EXPECT_THAT(bob.Sees(), Contains("Friend shared a life!"));
+  EXPECT_EQ(bob.Record()["Lives"], 3);
+
+  // Cy knows only Ann, who brings Cy and Bob together.
+  Player cy = Join("Cy", link);
+  cy.Press({"Friends", "AddFriend"});
+  EXPECT_THAT(cy.Sees(), Contains("Friends successfully added!"));
+  ExpectPush(cy, bob, "friend_added", "A new friend added you");
+  EXPECT_THAT(bob.Sees(), Contains("Cy"));
+
+  cy.Press({"RemoveFriend#2", "ConfirmRemoveFriend"});
+  EXPECT_THAT(cy.Sees(), Contains("Friend successfully removed!"));
+  EXPECT_THAT(bob.Sees(), Not(Contains("Cy")));
+  EXPECT_EQ(backEnd.Requests().size(), pushes);
+
+  ann.Sees();
+  EXPECT_EQ(ann.Do("cloud User/" + ann.id + "/inGameCoins")["value"], 40);
+}
+
+TEST_F(TwoPlayers, ALifeGivenDuringALevelArrivesOnce) {
+  Player ann = Join("Ann");
+  Player bob = Join("Bob", ann.InviteLink());
+  bob.Do("set Lives 2");
+  bob.Press({"Friends", "AskLife", "CloseFriends"});
+  bob.Do("level 2");
+
+  ann.Press({"Friends", "GiveLifeTab", "GiveLife"});
+  // The returning connection saves the whole record.
+  for (const char* command : {"net off", "wait 1", "net on", "wait 2"}) bob.Do(command);
+  EXPECT_EQ(bob.Do("cloud User/" + bob.id + "/Lives")["value"], 3);
+
+  bob.Do("bot");
+  for (int second = 0; second < 90 && !bob.CanPress("Continue"); ++second) bob.Do("wait 1");
+  bob.Press({"Continue"});
+  bob.Do("wait 5");
+  EXPECT_EQ(bob.Record()["Lives"], 3);
+  const Json document = bob.Do("cloud UsersList/" + bob.id)["value"];
+  EXPECT_EQ(document["LifeShared"], false);
+  EXPECT_EQ(bob.Do("cloud User/" + bob.id + "/Lives")["value"], 3);
+}
+
+}  // namespace
+}  // namespace vomple

@@ -1,0 +1,36 @@
+// The driver as a process of its own, for tests in which two games run at once. As with `GameRun`,
+// the test fails if a command is refused or the game caught an error.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/device/Json.h"
+
+namespace vomple {
+
+class DriverProcess {
+ public:
+  explicit DriverProcess(std::vector<std::string> arguments);
+  DriverProcess(const DriverProcess&) = delete;
+  // Quits the game, and waits for it.
+  ~DriverProcess();
+
+  Json Do(const std::string& command);
+  // Presses each button, and leaves a second for what follows from it.
+  void Press(const std::vector<std::string>& buttons);
+  bool CanPress(const std::string& button);
+  std::vector<std::string> Texts() { return Do("screen")["texts"]; }
+  Json Record() { return Do("record")["record"]; }
+
+ private:
+  pid_t id_ = 0;
+  FILE* commands_ = nullptr;
+  FILE* answers_ = nullptr;
+};
+
+}  // namespace vomple

@@ -140,7 +140,6 @@ TEST_F(EmbeddedCloud, ADamagedFileIsNamedAsSuchAndLeftAlone) {
 
 TEST_F(EmbeddedCloud, AReadOnlyFileIsNamedAsSuchAndWorksOnceItIsWritable) {
   namespace fs = std::filesystem;
-  if (geteuid() == 0) GTEST_SKIP() << "nothing is read-only for the superuser";
   ServiceRun(options).SignInAsGuest();
   fs::permissions(file, fs::perms::owner_read);
 

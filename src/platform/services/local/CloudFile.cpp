@@ -3,7 +3,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -36,8 +35,12 @@ CloudTrouble Diagnose(const SQLite::Exception& error) {
   }
 }
 
+// By its mode, which the superuser's game respects as well. SQLite finds any other obstacle.
 bool IsWriteProtected(const std::filesystem::path& path) {
-  return access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0;
+  using std::filesystem::perms;
+  std::error_code missing;
+  const perms mode = std::filesystem::status(path, missing).permissions();
+  return (mode & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
 }
 
 // SQLite does not wait for this lock by itself, and two games may start on a new cloud together.

@@ -6,7 +6,7 @@ namespace vomple {
 namespace {
 
 constexpr float kRowWidth = 760, kRowHeight = 164, kListMargin = 20;
-constexpr float kPageHeight = 1060, kTabHeight = 116;
+constexpr float kPageHeight = 1086, kTabHeight = 116;
 
 // A player's picture, name and level, with the buttons that `actions` makes at the right.
 Template PlayerRow(std::string name, Nodes (*actions)(SetFriendData&)) {
@@ -30,7 +30,7 @@ Template PlayerRow(std::string name, Nodes (*actions)(SetFriendData&)) {
 
 Nodes FriendActions(SetFriendData& row) {
   return {IconTextButton("AskLife", "items/heart", "Ask", Bind(row, &SetFriendData::AskForLife))
-              .Size(210, 108)
+              .Size(226, 108)
               .Into(row.askLifeBtn),
           RoundButton("RemoveFriend", "icons/trash", Bind(row, &SetFriendData::RemoveFriend),
                       Hue::Red, 92)
@@ -53,7 +53,7 @@ Nodes RequestActions(SetFriendData& row) {
 Node List(FriendRows& rows, Template prefab, float height, Sprite picture, std::string whenEmpty) {
   rows.prefab = std::move(prefab);
   return Box(Skin::Inset, kPopupWidth, height,
-             {Column({Art(picture, 140), Label(whenEmpty, Ink(34)).Size(660, 100)}, 10)
+             {Column({Art(picture, 130), Label(whenEmpty, Ink(34)).Size(660, 100)}, 10)
                   .Into(rows.emptyState),
               Scroller(kRowWidth, height - 2 * kListMargin, Column({}, 8).Into(rows.parent))});
 }
@@ -79,10 +79,10 @@ Node Pages(GetFriendList& friends) {
   const Tab giveTab{"GiveLifeTab", "Give a life", Bind(friends, &GetFriendList::GiveLifeTabOpen),
                     200};
   const Node friendsAndSuggestions =
-      Column({List(friends.friendList, PlayerRow("Friend", FriendActions), 520, "items/friends",
+      Column({List(friends.friendList, PlayerRow("Friend", FriendActions), 610, "items/friends",
                    "No friends yet.\nInvite someone to play along!"),
               Label("Friends of friends", Ink(38)).Size(kPopupWidth, 56),
-              List(friends.suggestedList, PlayerRow("Suggestion", SuggestionActions), 344,
+              List(friends.suggestedList, PlayerRow("Suggestion", SuggestionActions), 280,
                    "items/invite", "Nobody to suggest just now.")},
              12);
   const Node requests =

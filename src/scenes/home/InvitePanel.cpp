@@ -26,9 +26,8 @@ Node InvitePanel() {
   const Node content = Column({
       Row({Art("items/invite", 220), Art("items/coins-2", 220),
            Label(reward, Fancy(96)).Size(200, 130)}),
-      Label("Earn coins for every friend who joins through your link, and send each other lives!",
-            Ink(38))
-          .Size(kPopupWidth, 160),
+      Label("Earn coins for every friend who joins through your link!", Ink(38))
+          .Size(kPopupWidth, 120),
       Box(Skin::Field, kPopupWidth, 100, {Label("", Ink(32)).Size(740, 60).Into(share.linkText)}),
       IconTextButton("CopyLink", "icons/copy", "Copy link", {}).Into(share.copy_link),
       Grid(3,

@@ -57,7 +57,7 @@ Node Content(const StandInDialog& dialog, Replier& replier) {
         TextButton("StandInShuffle", dialog.shuffleLabel, choose(Choice::Shuffle), Hue::Blue));
   parts.push_back(TextButton("StandInConfirm", dialog.confirmLabel, choose(Choice::Confirm)));
   parts.push_back(Row({
-      TextButton("StandInFail", "Make it fail", choose(Choice::Fail), Hue::Purple).Size(370, 120),
+      TextButton("StandInFail", "Let it fail", choose(Choice::Fail), Hue::Purple).Size(370, 120),
       TextButton("StandInCancel", "Cancel", choose(Choice::Cancel), Hue::Red).Size(370, 120),
   }));
   return Column(parts);
@@ -70,7 +70,9 @@ void StandInPanel::Show(const StandInDialog& dialog, OnReply reply) {
   shown_ = Instantiate([&] {
     const Node canvas = CanvasLayer("StandIn", kStandInOrder);
     Replier& replier = canvas.Add<Replier>(std::move(reply));
-    return canvas.Holding({Popup("StandInDialog", dialog.title, Content(dialog, replier))});
+    // It does not pop in: the game's time may stand still under it.
+    return canvas.Holding(
+        {Modal("StandInDialog", {Sheet(dialog.title, Content(dialog, replier))})});
   });
   if (const Ref<InputField> name = shown_->Get<Replier>()->name) name->Focus();
 }

@@ -45,6 +45,8 @@ class Destructions : public Component {
   Routine DestroyTilesForSpecialFunctionality(Cell cell);
   // With `dummy`, all bolts flash at once.
   void CrystalBombDestruction(Cell ball, bool dummy);
+  // Sets off a crystal ball that a blast has hit.
+  void FireCrystalBallAtOnce(Cell ball);
   // Deals with its cell by itself, past the removal list.
   void SwordDestruction(Cell cell);
 
@@ -64,7 +66,6 @@ class Destructions : public Component {
   void RemoveLater(Cell cell);
   Routine DesDummy(Cell cell);
   void RemoveNow(Cell cell);
-  void CloseOysters();
   void WaitForGoalAnimation(GoalTileTween flight, ColorType subType);
 
   // The neighbour rule (NeighbourHits.cpp). `matchedColor` picks the bucket that is knocked off;
@@ -77,7 +78,8 @@ class Destructions : public Component {
   void SpecialBombDestroyTile(Tile& neighbour, ColorType tileColorClicked);
   void CageDestruction(Cell removed);
 
-  void BeginLineBlast();
+  void BeginLineBlast(bool& blastFlag);
+  void ListTappedSpecial();
   void BlastCell(Cell cell, Line line, bool toAdd);
   bool SetOffSpecial(Tile& tile, bool toAdd);
   void TornadoDestruction(Tile& tile, bool toAdd);

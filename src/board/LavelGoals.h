@@ -27,7 +27,7 @@ class LavelGoals : public Component {
   Ref<GameObject> doneMark;
 
  private:
-  void Bump();
+  void Land(Ref<LavelGoals> item);
 };
 
 }  // namespace vomple

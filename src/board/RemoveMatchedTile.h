@@ -19,8 +19,6 @@ class RemoveMatchedTile : public Component {
   void DropDownControllerFunction();
   // The settle pass: slides, falls, refill, groups, the move's cost and the level-end check.
   void DropTilesDown();
-  // Starts firing the specials that a crystal combination has left, if there are any.
-  void StartAutomaticFiring();
 
   // The goal that a 2x2 collectible counts for.
   static ColorType GetColorType(const Tile& tile);
@@ -31,6 +29,7 @@ class RemoveMatchedTile : public Component {
   void GiantElephantParent(Cell parent);
 
  private:
+  void StartAutomaticFiring();
   Routine Pause();
   bool ChargeMove();
 };

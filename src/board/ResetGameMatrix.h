@@ -18,6 +18,8 @@ class ResetGameMatrix : public Component {
   // Fires the specials marked `Customised`, one after another.
   Routine ClickFunctionality();
   void QueueForChain(Tile& special);
+  // The tap has found a combination of two specials.
+  bool PairPending() const;
 
   // What the tap has set off.
   bool horizontalDestroy = false, verticalDestroy = false;
@@ -47,7 +49,7 @@ class ResetGameMatrix : public Component {
 
   // The six pairs (Combinations.cpp).
   void BeginCombination();
-  void FireTwoCrystalBalls();
+  void FireTwoCrystalBalls(Cell cell);
   void SweepCell(Cell cell);
   void FireTwoCannons(Cell cell);
   void ToCheckForAdjacentCannons(Cell centre);

@@ -37,6 +37,8 @@ class Tile : public Component {
   bool OnBoard() const { return gameObject().ActiveSelf(); }
   const Sprite& TileImage() const { return imageComponent->sprite; }
   void SetTileImage(Sprite picture) { imageComponent->sprite = std::move(picture); }
+  // Changes the picture with a little jolt.
+  void ShowStage(Sprite picture);
   // Whether the pointer can tap this piece.
   void SetTappable(bool tappable);
   // Counts the piece against the goals and empties its cell.

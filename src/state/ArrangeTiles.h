@@ -43,6 +43,7 @@ class ArrangeTiles : public Component {
   GameObject& SlotAt(Cell cell) const { return *TileAt(cell).gameObject().Parent(); }
   ColorType StateAt(Cell cell) const { return gameStateMatrix[cell]; }
   bool IsCaged(Cell cell) const { return cageTileMatrix[cell] != nullptr; }
+  bool StopsFallAt(Cell cell) const { return StopsFall(StateAt(cell)) || IsCaged(cell); }
   bool HasIntactGlass(Cell cell) const;
   // The piece of the cell if it is of that class, else null.
   template <class Element>
@@ -101,8 +102,8 @@ class ArrangeTiles : public Component {
   std::string name;  // of the tapped piece
   // The cell of the effect to resolve. For a line blast `rowColomnB` is its row or column.
   int rowColomnB = 0, ColomnB = 0;
-  // The sword and the giant kick: armed, and about to hit.
-  bool hammerBomb = false, hammerB = false, colomnBomb = false, colomnB = false;
+  // The sword is armed; the giant kick is armed, and about to hit.
+  bool hammerBomb = false, colomnBomb = false, colomnB = false;
   bool hammerBombIsbeingUsed = false;
   // The tapped cell is to become a cannon, a tornado, or a crystal ball of colour `subType`.
   bool specialBomb3 = false, tornadoBomb = false, crystalBomb = false;

@@ -1,0 +1,18 @@
+// A fixed piece that gives up a gem for its goal each time it is hit.
+#pragma once
+
+#include "board/Tile.h"
+
+namespace vomple {
+
+class JewelTile : public Tile {
+ public:
+  void JewelAnimation();
+
+ private:
+  void EndAnimation();
+
+  Ref<GameObject> animation_;
+};
+
+}  // namespace vomple

@@ -1,0 +1,38 @@
+// The containers that set out a stacked hat's hats and a stacked bucket's buckets when they are made.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "state/ColorType.h"
+
+namespace vomple {
+
+class StackHatSpawnPoints : public Component {
+ public:
+  std::vector<Ref<GameObject>> StackHatsSpawnPoints;
+  std::vector<Ref<GameObject>> listOfHats;
+
+ private:
+  void Awake() override;
+};
+
+class StackBucketSpawnPoints : public Component {
+ public:
+  static std::string BucketPrefab(ColorType colour);
+
+  // The layouts for four, five and six buckets, whose children are the points.
+  Ref<GameObject> spawnPointsSet4, spawnPointsSet5, spawnPointsSet6;
+  // One bucket for each colour that the level uses, in the same order in both lists.
+  std::vector<ColorType> typesOfBuckets;
+  std::vector<Ref<GameObject>> listOfBuckets;
+
+ private:
+  void Awake() override;
+  int RequiredColors();
+  GameObject& ActivateSpawnPoints(int count);
+  void InstantiateBuckets(const GameObject& layout);
+};
+
+}  // namespace vomple

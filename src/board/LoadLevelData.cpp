@@ -7,6 +7,7 @@
 #include "online/FirebaseDataController.h"
 #include "platform/device/Log.h"
 #include "platform/device/Settings.h"
+#include "platform/ui/Input.h"
 #include "screens/BackgroundSoundHandler.h"
 #include "screens/CharacterSpineAnimation.h"
 #include "screens/DotweenEffects.h"
@@ -70,6 +71,7 @@ void LoadLevelData::Update() {
   // A tornado's late hits can land after its turn has settled.
   if (unsettled && !EffectRunning()) removeMatchedTiles->Settle();
   if (arrangeTiles->matchedCount == 0) StartRoutine(ReshuffleCoroutine());
+  if (Input::SecondaryPressed() && Settings::Flag("developer")) DumpBoard();
 }
 
 void LoadLevelData::DumpBoard() {

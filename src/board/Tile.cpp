@@ -183,7 +183,7 @@ void Tile::FireSword() {
   level.powerUpObj->StateButtons(true);
   CustomEvents::SendForUser(
       CustomEvents::INGAME_SELECTBOOSTER_CLICKED,
-      {{CustomEvents::BOOSTERS, std::string(NameOf(MyPowerUps::SwordPowerUp))}});
+      {{CustomEvents::BOOSTERS, NameOf(MyPowerUps::SwordPowerUp)}});
 }
 
 void Tile::FireSingleSpecial(bool checker) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "driver/BoardCommands.h"
 #include "driver/CloudCommands.h"
 #include "driver/RecordCommands.h"
 #include "driver/TemporaryFolder.h"
@@ -71,6 +72,7 @@ Driver::Driver(Options options) {
   app_ = std::make_unique<Application>(options, device_, device_);
   size_ = options.size;
   AddBasicCommands();
+  AddBoardCommands(*this);
   AddCloudCommands(*this);
   AddRecordCommands(*this);
 }

@@ -17,7 +17,8 @@ inline constexpr int kCellOrder = -3, kFrameOrder = -2, kCornerOrder = -1, kStac
 Node BoardRoot(ArrangeTiles& board);
 // Hands the builder its piece and overlay templates and their pictures.
 void DressPieces(ArrangeTiles& board);
-Node CellBackground();
+// A plain colour as it is spelt in the names of pictures.
+const char* ColourWord(ColorType colour);
 // Goals, moves, score bar and level number.
 Node TopHud(BoardStage& stage);
 // The burst of a counted piece.

@@ -1,0 +1,63 @@
+// The hats and buckets on their stands. A container lies on the top left cell of its stand.
+#include "board/Effects.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scenes/board/BoardParts.h"
+#include "specials/StackSpawnPoints.h"
+#include "state/Kinds.h"
+
+namespace vomple {
+namespace {
+
+constexpr float kItemSpacing = 0.72f;
+
+Node Container(const char* name) { return Node(name).At(kCellSize / 2, -kCellSize / 2); }
+
+// `count` points side by side.
+Nodes Shelf(int count, float y) {
+  Nodes points;
+  for (int point = 0; point < count; ++point)
+    points.push_back(Node("Point").At((point - (count - 1) / 2.0f) * kItemSpacing, y));
+  return points;
+}
+
+Node StackItem(const std::string& name, const std::string& picture, float scale) {
+  const Node item = Node(name).Scale(scale).With<SpriteRenderer>(picture, kStackOrder);
+  item.Add<Animator>().WhileFlag("triggerAnimation",
+                                 {.length = 0.7f, .turn = {0, 14, -11, 7, -4, 0}});
+  return item;
+}
+
+Node HatContainer() {
+  const Node container = Container("ParentHatContainer");
+  auto& holder = container.Add<StackHatSpawnPoints>();
+  for (float y : {0.76f, -0.01f, -0.77f})
+    for (const Node& point : Shelf(3, y))
+      container.Holding({point.Into(holder.StackHatsSpawnPoints)});
+  return container;
+}
+
+Node BucketLayout(int upper, int lower) {
+  return Node("Layout").Holding(Shelf(upper, 0.46f)).Holding(Shelf(lower, -0.64f)).Hidden();
+}
+
+Node BucketContainer() {
+  const Node container = Container("ParentBucketContainer");
+  auto& holder = container.Add<StackBucketSpawnPoints>();
+  return container.Holding({BucketLayout(2, 2).Into(holder.spawnPointsSet4),
+                            BucketLayout(2, 3).Into(holder.spawnPointsSet5),
+                            BucketLayout(3, 3).Into(holder.spawnPointsSet6)});
+}
+
+}  // namespace
+
+void RegisterStackTemplates() {
+  Templates::Register(prefabs::kHatContainer, HatContainer);
+  Templates::Register(prefabs::kBucketContainer, BucketContainer);
+  Templates::Register(prefabs::kHat, [] { return StackItem("Hat", "pieces/hat", 0.56f); });
+  for (ColorType colour : kinds::kColoursInOrder)
+    Templates::Register(StackBucketSpawnPoints::BucketPrefab(colour), [colour] {
+      return StackItem("Bucket", std::string("pieces/bucket-") + ColourWord(colour), 0.62f);
+    });
+}
+
+}  // namespace vomple

@@ -62,7 +62,7 @@ void LoadLevelData::Awake() {
   ForgetLastBoard();
   PlaySound(GameplaySounds::GAMESTART);
   GameplaySoundHandler::instance->SetAudio();
-  BackgroundSoundHandler::instance->SetAudio();
+  BackgroundSoundHandler::Instance->SetAudio();
 }
 
 void LoadLevelData::Start() { Log::Debug("starting load level start"); }

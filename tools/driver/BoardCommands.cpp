@@ -38,9 +38,9 @@ void SignIn(Driver& driver) {
 }
 
 void LoadBoard(Driver& driver, int level) {
-  const Json set = driver.Run("set levelsUnlocked " + std::to_string(level));
+  const Json set = driver.Run("set LevelsUnlocked " + std::to_string(level));
   if (set["ok"] != true) throw Refusal(set["why"].get<std::string>());
-  if (FirestoreManager::instance) FirestoreManager::instance->ListenerStop();
+  FirestoreManager::ListenerStop();
   Scenes::Load(kBoardScene);
   // One step loads the scene, and the next reads the level's file.
   driver.Step();

@@ -72,14 +72,18 @@ void FirestoreManager::FriendRequestedLife(const Snapshot& map, const Snapshot& 
 void FirestoreManager::FriendAddedYou(const Snapshot& map, const Snapshot& data) {
   for (const std::string& adder : map.Keys()) {
     if (Screen().suggestedList.Drop(adder)) RemoveRequest(adder, Globals::AddedByFriend);
-    AddFriendRow(adder, data);
+    if (!Screen().friendList.Find(adder)) AddFriendRow(adder, data);
   }
   Screen().NotificationDot->SetActive(false);
 }
 
 void FirestoreManager::FriendRemovedYou(const Snapshot& map) {
   for (const std::string& remover : map.Keys()) {
-    if (Screen().friendList.Drop(remover)) RemoveRequest(remover, Globals::RemovedByFriend);
+    if (Screen().friendList.Drop(remover)) {
+      // A notice left from when they added the player would bring the row straight back.
+      RemoveRequest(remover, Globals::AddedByFriend);
+      RemoveRequest(remover, Globals::RemovedByFriend);
+    }
     if (Screen().lifeRequestedList.Drop(remover))
       RemoveRequest(remover, Globals::LifeRequestByFriend);
   }

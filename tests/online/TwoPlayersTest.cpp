@@ -26,15 +26,19 @@ class Player : public DriverProcess {
     Press({"Invite", "CopyLink"});
     const std::vector<std::string> texts = Texts();
     Press({"CloseInvite"});
+    Sees();
     for (const std::string& text : texts)
       if (text.starts_with("zelvory-vomple://")) return text;
     return "";
   }
 
-  // What is on screen once the other games' writes have had time to arrive.
+  // What is on screen once the other games' writes have had time to arrive. Any notice has gone
+  // again by the time this returns, so that its timer cannot close the next one.
   std::vector<std::string> Sees() {
     Do("wait 0.5");
-    return Texts();
+    const std::vector<std::string> texts = Texts();
+    Do("wait 3");
+    return texts;
   }
 
   std::string id;
@@ -81,9 +85,8 @@ TEST_F(TwoPlayers, InviteAskGiveAddAndRemove) {
   ExpectPush(bob, ann, "request_life", "Your friend requested a life");
 
   EXPECT_THAT(ann.Sees(), Contains("Friend requested a life!"));
-  ann.Do("wait 3");
   ann.Press({"Friends", "GiveLifeTab"});
-  ann.Do("wait 3");
+  ann.Sees();
   ann.Press({"GiveLife"});
   EXPECT_THAT(ann.Sees(), Contains("Life shared with a friend!"));
   ExpectPush(ann, bob, "life_shared", "Your friend shared a life");

@@ -47,7 +47,8 @@ class Player : public DriverProcess {
 class TwoPlayers : public testing::Test {
  protected:
   Player Join(const std::string& name, const std::string& link = "") {
-    std::vector<std::string> arguments = {"--profile", folder / name, "--cloud", folder / "cloud",
+    std::vector<std::string> arguments = {"--profile", folder / name,
+                                          "--cloud",   folder / "cloud",
                                           "--set",     "backend.url=" + backEnd.Url()};
     if (!link.empty()) arguments.insert(arguments.end(), {"--link", link});
     return Player(name, arguments);
@@ -114,17 +115,16 @@ TEST_F(TwoPlayers, ALifeGivenDuringALevelArrivesOnce) {
   Player bob = Join("Bob", ann.InviteLink());
   bob.Do("set Lives 2");
   bob.Press({"Friends", "AskLife", "CloseFriends"});
-  bob.Do("level 2");
+  bob.Do("level 1");
 
   ann.Press({"Friends", "GiveLifeTab", "GiveLife"});
   // The returning connection saves the whole record.
   for (const char* command : {"net off", "wait 1", "net on", "wait 2"}) bob.Do(command);
   EXPECT_EQ(bob.Do("cloud User/" + bob.id + "/Lives")["value"], 3);
 
-  bob.Do("bot");
-  for (int second = 0; second < 90 && !bob.CanPress("Continue"); ++second) bob.Do("wait 1");
-  bob.Press({"Continue"});
-  bob.Do("wait 5");
+  for (const char* command :
+       {"bot", "wait 90", "press Replay", "wait 10", "press Continue", "wait 5"})
+    bob.Do(command);
   EXPECT_EQ(bob.Record()["Lives"], 3);
   const Json document = bob.Do("cloud UsersList/" + bob.id)["value"];
   EXPECT_EQ(document["LifeShared"], false);

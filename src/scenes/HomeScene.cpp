@@ -57,8 +57,9 @@ void AddLives(const HomeSlots& home, const RecordKeepers& keepers) {
   home.splash.updateData = keepers.updateData;
   home.splash.lives = keepers.lives;
   home.splash.infiniteLiveSystem = keepers.infiniteLives;
-  home.panels.Holding({OutOfLivesPanel(keepers.lives, home.notices).Into(home.splash.OutofLives)});
-  keepers.lives.OutOfLivesPopup = home.splash.OutofLives;
+  const Node panel = OutOfLivesPanel(keepers.lives, home.notices);
+  home.panels.Holding({panel.Into(home.splash.OutofLives).Into(keepers.lives.OutOfLivesPopup)});
+  OnLogOut(home, Hide(panel));
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ void BuildHomeScene(Node root) {
       Node("DatabaseManager").With<DatabaseManager>(),
       Node("FirebaseDataController").With<FirebaseDataController>(),
       managers,
-      HomeBackground(),
+      HomeBackground(800, -70),
       CanvasLayer("Screens", kHudOrder, {home.homeScreen, LoginScreen(home)}),
       CanvasLayer("Dialogs", kPanelOrder,
                   {home.panels, home.shop, home.updatePrompt, home.accountDialogs,

@@ -19,9 +19,12 @@ Node HalfButton(std::string name, Sprite icon, std::string label, Action action,
 Node PlayerId(const HomeSlots& home) {
   auto& copier = home.managers.Add<UserIdCopyAnimation>();
   const Node copied = Box(Skin::Plate, 300, 84, {Label("ID copied!", Bright(36)).Stretch(16)});
-  copied.Hidden().Into(copier.IdCopyPopup).Add<Animator>().WhileFlag(
-      "Fade",
-      {.length = 0.5f, .opacity = {1, 0}, .onEnd = Bind(copier, &UserIdCopyAnimation::StopFading)});
+  copied.Hidden()
+      .Into(copier.IdCopyPopup)
+      .Add<Animator>()
+      .WhileFlag("Fade", {.length = 0.5f,
+                          .opacity = {1, 0},
+                          .onEnd = Bind(copier, &UserIdCopyAnimation::StopFading)});
   const Node id = Label("", Ink(30)).Size(570, 50).At(-8, 0).Into(home.splash.userId);
   return Box(Skin::Inset, kPopupWidth, 104,
              {Label("ID", Ink(36)).Size(70, 56).Anchor(kLeft, 60, 0), id,
@@ -35,7 +38,8 @@ Node PlayerId(const HomeSlots& home) {
 Node ConfirmationPanel(DeleteAccountManager& deletion) {
   const Node content = Column({
       GlyphEmblem("icons/trash", "ui/round-red"),
-      Label("Your levels, coins and boosters will be gone for good. This cannot be undone.", Ink(38))
+      Label("Your levels, coins and boosters will be gone for good. This cannot be undone.",
+            Ink(38))
           .Size(kPopupWidth, 170),
       Row({TextButton("CancelDelete", "Keep it",
                       Bind(deletion, &DeleteAccountManager::DeleteCancelBtn))
@@ -44,7 +48,9 @@ Node ConfirmationPanel(DeleteAccountManager& deletion) {
                       Hue::Red)
                .Size(380, 136)}),
   });
-  return Popup("DeleteAccountPanel", "Delete Account?", content).Hidden().Into(deletion.DeletePopup);
+  return Popup("DeleteAccountPanel", "Delete Account?", content)
+      .Hidden()
+      .Into(deletion.DeletePopup);
 }
 
 Node FreshSignInPanel(DeleteAccountManager& deletion) {
@@ -70,7 +76,8 @@ Node AccountSection(const HomeSlots& home) {
   auto& apple = home.managers.Get<AppleSignInHandler>();
   const Node buttons = Row({
       HalfButton("ConnectFacebook", "icons/globe", "Facebook",
-                 Bind(home.managers.Get<FacebookScript>(), &FacebookScript::FacebookLogin), Hue::Blue)
+                 Bind(home.managers.Get<FacebookScript>(), &FacebookScript::FacebookLogin),
+                 Hue::Blue)
           .Into(splash.FbBtn),
       HalfButton("ConnectApple", "icons/fruit", "Apple",
                  Bind(apple, &AppleSignInHandler::QuickAppleSignIn), Hue::Purple)
@@ -80,10 +87,10 @@ Node AccountSection(const HomeSlots& home) {
                  Bind(splash, &SplashScreenScript::PostDataOnLogOut), Hue::Gold)
           .Hidden()
           .Into(splash.logOutBtn),
-      HalfButton("DeleteAccount", "icons/trash", "Delete",
-                 Bind(home.managers.Get<DeleteAccountManager>(),
-                      &DeleteAccountManager::DeleteAccountBtn),
-                 Hue::Red)
+      HalfButton(
+          "DeleteAccount", "icons/trash", "Delete",
+          Bind(home.managers.Get<DeleteAccountManager>(), &DeleteAccountManager::DeleteAccountBtn),
+          Hue::Red)
           .Hidden()
           .Into(splash.deleteBtn),
   });
@@ -92,7 +99,9 @@ Node AccountSection(const HomeSlots& home) {
 
 Node DeleteAccountPanels(const HomeSlots& home) {
   auto& deletion = home.managers.Get<DeleteAccountManager>();
-  return Layer("AccountDeletion", {ConfirmationPanel(deletion), FreshSignInPanel(deletion)});
+  const Nodes panels = {ConfirmationPanel(deletion), FreshSignInPanel(deletion)};
+  for (const Node& panel : panels) OnLogOut(home, Hide(panel));
+  return Layer("AccountDeletion", panels);
 }
 
 }  // namespace vomple

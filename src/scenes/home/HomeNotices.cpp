@@ -15,6 +15,7 @@ Node ComingSoonPanel(const HomeSlots& home) {
           .Size(700, 110),
       TextButton("CloseComingSoon", "OK", Hide(panel)),
   });
+  OnLogOut(home, Hide(panel));
   return panel.Holding({Popup("ComingSoon", "Coming Soon", content)});
 }
 

@@ -55,7 +55,7 @@ Node TopBar(const HomeSlots& home, const RecordKeepers& keepers) {
           Box(Skin::Bar, 0, 0).StretchWidth(kTopBarHeight + kOverhang, -kOverhang).At(0, 40),
           home.avatar.Anchor(kLeft, 108, 0),
           name.Anchor(kLeft, 108, -96),
-          LivesCounter(home.splash, keepers).At(-128, 6),
+          LivesCounter(home.splash, keepers).At(-136, 6),
           CoinCounter(home.coins).At(236, 6),
           home.settingsButton.Anchor(kRight, -72, 6),
       });
@@ -71,9 +71,10 @@ Node ChapterTitle(SplashScreenScript& splash) {
 }
 
 Node PlayButton(SplashScreenScript& splash) {
-  const Node play = TextButton("Play", "", Bind(splash, &SplashScreenScript::OnGamePlay));
-  play.Size(560, 200).Into(splash.currentLevelNumber).With<Animator>(Breathe(1.03f, 1.8f));
-  splash.currentLevelNumber->style.size = 84;
+  const Node play =
+      IconTextButton("Play", "icons/play", "", Bind(splash, &SplashScreenScript::OnGamePlay));
+  play.Size(600, 200).Into(splash.currentLevelNumber).With<Animator>(Breathe(1.03f, 1.8f));
+  splash.currentLevelNumber->style.size = 80;
   return play.Into(splash.levelPlayButton);
 }
 
@@ -94,8 +95,8 @@ Node SideButton(std::string name, Sprite picture, std::string caption, Action ac
   const Node plate =
       Box(Skin::Plate, 196, 62, {Label(std::move(caption), Bright(30)).Size(166, 44)});
   const Node look =
-      Space(200, 230).Holding({Art("ui/slot", 184).At(0, 20), plate.At(0, -82),
-                               Art(std::move(picture), 152).Named("Picture").At(0, 26)});
+      Space(200, 230).Holding({Art("ui/round-purple", 196).At(0, 20), plate.At(0, -82),
+                               Art(std::move(picture), 144).Named("Picture").At(0, 26)});
   return Pressable(std::move(name), look, std::move(action));
 }
 

@@ -12,13 +12,13 @@ Node Figure(Sprite picture, std::string name, Ref<Text>& value) {
               Label("", Ink(44, Align::Right)).Size(104, 64).At(94, 0).Into(value)});
 }
 
-Node ProgressCard(Skin skin, std::string title, Ref<Text>& level, Ref<Text>& lives,
-                  Ref<Text>& coins, Node keep) {
-  return Framed(skin, Column({Label(std::move(title), Ink(46)).Size(330, 80),
-                              Figure("items/star", "Level", level),
-                              Figure("items/heart", "Lives", lives),
-                              Figure("items/coin", "Coins", coins), keep.Size(330, 130)},
-                             16));
+Node ProgressCard(std::string title, Ref<Text>& level, Ref<Text>& lives, Ref<Text>& coins,
+                  Node keep) {
+  return Framed(Skin::Card,
+                Column({Label(std::move(title), Ink(46)).Size(330, 80),
+                        Figure("items/star", "Level", level), Figure("items/heart", "Lives", lives),
+                        Figure("items/coin", "Coins", coins), keep.Size(330, 130)},
+                       16));
 }
 
 }  // namespace
@@ -27,19 +27,20 @@ Node ProgressChoicePanel(const HomeSlots& home) {
   auto& choice = home.managers.Get<LoginDataManager>();
   const Node content = Column({
       Label("Which progress do you want to keep?", Ink(40)),
-      Row({ProgressCard(Skin::Card, "Guest", choice.guestLevel, choice.guestLives,
-                        choice.guestCoins,
+      Row({ProgressCard("Guest", choice.guestLevel, choice.guestLives, choice.guestCoins,
                         TextButton("KeepGuest", "Keep",
                                    Bind(choice, &LoginDataManager::GuestDataSeclected))),
-           ProgressCard(Skin::Card, "Account", choice.loginLevel, choice.loginLives,
-                        choice.loginCoins,
-                        TextButton("KeepAccount", "Keep",
-                                   Bind(choice, &LoginDataManager::LoginDataSelected), Hue::Blue))}),
+           ProgressCard(
+               "Account", choice.loginLevel, choice.loginLives, choice.loginCoins,
+               TextButton("KeepAccount", "Keep", Bind(choice, &LoginDataManager::LoginDataSelected),
+                          Hue::Blue))}),
       Label("The other one will be lost.", Ink(34)),
   });
   const Node sheet = Sheet("", content).With<Animator>(PopIn());
   Node(*sheet->Child("Title")).Into(choice.headText);
-  return Modal("ProgressChoice", {sheet}).Hidden().Into(choice.DataManagerPopup);
+  const Node panel = Modal("ProgressChoice", {sheet}).Hidden().Into(choice.DataManagerPopup);
+  OnLogOut(home, Hide(panel));
+  return panel;
 }
 
 }  // namespace vomple

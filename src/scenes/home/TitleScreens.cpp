@@ -49,7 +49,8 @@ Node LoginScreen(const HomeSlots& home) {
                    Bind(home.managers.Get<GuestLoginManager>(), &GuestLoginManager::GuestSignIn),
                    Hue::Green)
           .Size(760, 170),
-      Label("or keep your progress in an account", Bright(34)),
+      Box(Skin::Plate, 700, 68,
+          {Label("or keep your progress in an account", Bright(32)).Size(640, 46)}),
       SignInButton("Facebook", "icons/globe", "Sign in with Facebook",
                    Bind(home.managers.Get<FacebookScript>(), &FacebookScript::FacebookLogin),
                    Hue::Blue),
@@ -57,7 +58,8 @@ Node LoginScreen(const HomeSlots& home) {
                    Bind(apple, &AppleSignInHandler::QuickAppleSignIn), Hue::Purple)
           .Into(apple.appleSignIn),
   });
-  return Layer("LoginScreen", {Scenery("backgrounds/title"), Logo(), buttons.Anchor(kBottom, 0, 420)})
+  return Layer("LoginScreen",
+               {Scenery("backgrounds/title"), Logo(), buttons.Anchor(kBottom, 0, 420)})
       .Hidden()
       .Into(home.splash.LoginScreen);
 }

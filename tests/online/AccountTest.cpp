@@ -1,0 +1,216 @@
+// From guest to account, logging out, and deleting an account.
+#include "platform/device/Preferences.h"
+#include "state/Globals.h"
+#include "support/HomeRun.h"
+
+namespace vomple {
+namespace {
+
+class AccountTest : public testing::Test {
+ protected:
+  // Leaves an account at level 3 in the cloud, made on another device.
+  std::string MakeAccount(const std::string& provider) {
+    GameRun other({.profile = device.folder / "other", .cloud = device.options.cloud});
+    const std::string id = SignInAs(other, provider, "Ada");
+    other.Do("set LevelsUnlocked 3");
+    return id;
+  }
+
+  // A guest at level 8 with 340 coins.
+  void StartAsGuest() {
+    game.emplace(device.options);
+    guest = SignInAsGuest(*game);
+    game->Do("set LevelsUnlocked 8");
+    game->Do("set inGameCoins 340");
+  }
+
+  std::string StartAs(const std::string& provider) {
+    game.emplace(device.options);
+    return SignInAs(*game, provider, "Ada");
+  }
+
+  void PressInSettings(const std::string& button) {
+    game->Try("press Settings");
+    game->Wait(1);
+    game->Press(button);
+  }
+
+  void Connect(const std::string& provider) {
+    PressInSettings("Connect" + provider);
+    AnswerSignInDialog(*game, "Ada");
+    game->Wait(1);
+  }
+
+  void PressAndSettle(const std::string& button) {
+    game->Press(button);
+    game->Wait(1);
+  }
+
+  void Restart() {
+    game.reset();
+    game.emplace(device.options);
+    ReachHome(*game);
+  }
+
+  Json Node(const std::string& id) { return CloudAt(*game, "User/" + id); }
+  Json Document(const std::string& id) { return CloudAt(*game, "UsersList/" + id); }
+
+  Installation device;
+  std::optional<GameRun> game;
+  std::string guest;
+};
+
+struct Choice {
+  const char* provider;
+  bool accountExists;
+  const char* button;
+  int level, coins;
+};
+
+class ProgressChoice : public AccountTest, public testing::WithParamInterface<Choice> {};
+
+TEST_P(ProgressChoice, StoresWhatIsKeptAndDeletesTheGuest) {
+  const Choice choice = GetParam();
+  if (choice.accountExists) MakeAccount(choice.provider);
+  StartAsGuest();
+  Connect(choice.provider);
+  EXPECT_TRUE(game->Shows(choice.provider[0] == 'F' ? "FACEBOOK" : "APPLE"));
+  EXPECT_TRUE(game->Shows("100"));
+  PressAndSettle(choice.button);
+  EXPECT_TRUE(game->CanPress("LogOut"));
+  EXPECT_EQ(Node(guest), nullptr);
+  EXPECT_EQ(Document(guest), nullptr);
+
+  Restart();
+  const Json record = RecordOf(*game);
+  EXPECT_NE(record["UserId"], guest);
+  EXPECT_NE(record["userType"], "GUEST");
+  EXPECT_EQ(record["UserName"], "Ada");
+  EXPECT_EQ(record["LevelsUnlocked"], choice.level);
+  EXPECT_EQ(record["inGameCoins"], choice.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Account, ProgressChoice,
+                         testing::Values(Choice{"Facebook", false, "KeepGuest", 8, 340},
+                                         Choice{"Apple", true, "KeepGuest", 8, 340},
+                                         Choice{"Apple", false, "KeepAccount", 1, 100},
+                                         Choice{"Facebook", true, "KeepAccount", 3, 100}),
+                         [](const auto& info) {
+                           return std::string(info.param.provider) + info.param.button;
+                         });
+
+TEST_F(AccountTest, AChoiceThatCouldNotBeStoredStaysOpenAndLosesNothing) {
+  StartAsGuest();
+  Connect("Facebook");
+  game->Do("fail write 1");
+  PressAndSettle("KeepAccount");
+  EXPECT_TRUE(game->Shows("Try Again!"));
+  EXPECT_EQ(Node(guest)["inGameCoins"], 340);
+
+  PressAndSettle("KeepGuest");
+  EXPECT_EQ(Node(RecordOf(*game)["UserId"])["inGameCoins"], 340);
+  EXPECT_EQ(Node(guest), nullptr);
+}
+
+TEST_F(AccountTest, QuittingAtTheChoiceReturnsToTheGuestWithWorkingSaves) {
+  StartAsGuest();
+  Connect("Facebook");
+  Restart();
+  EXPECT_EQ(RecordOf(*game)["UserId"], guest);
+  game->Do("set Lives 1");
+  game->Do("away 1900");
+  game->Wait(1);
+  EXPECT_EQ(Node(guest)["Lives"], 2);
+}
+
+TEST_F(AccountTest, AnAccountThatCannotBeReadOffersNoChoice) {
+  const std::string account = MakeAccount("Facebook");
+  StartAsGuest();
+  game->Do("fail read 3");
+  Connect("Facebook");
+  EXPECT_TRUE(game->Shows("Try Again!"));
+  EXPECT_FALSE(game->CanPress("KeepGuest"));
+  EXPECT_EQ(Node(account)["LevelsUnlocked"], 3);
+
+  game->Do("set Lives 1");
+  game->Do("away 1900");
+  game->Wait(1);
+  EXPECT_EQ(Node(guest)["Lives"], 2);
+}
+
+TEST_F(AccountTest, LoggingOutSavesFirstAndThenForgetsThePlayer) {
+  const std::string id = StartAs("Facebook");
+  Preferences::SetInt("Showtutorial1", 1);
+  Globals::userDetails.powerUpSword = 7;
+  game->Do("fail write 2");
+  PressInSettings("LogOut");
+  EXPECT_TRUE(game->ShowsSoon("Try Again!"));
+  EXPECT_EQ(RecordOf(*game)["UserId"], id) << "unsaved progress keeps the player signed in";
+
+  PressAndSettle("LogOut");
+  EXPECT_TRUE(game->CanPress("Guest"));
+  EXPECT_EQ(Node(id)["powerUpSwordCount"], 7);
+  EXPECT_EQ(RecordOf(*game)["powerUpSwordCount"], 0);
+  EXPECT_EQ(Preferences::GetInt("Showtutorial1"), 0);
+  EXPECT_EQ(game->driver.device().loop, "");
+
+  game.emplace(device.options);
+  game->Press("Guest");
+}
+
+TEST_F(AccountTest, LoggingOutWithoutARecordAsksForALogin) {
+  const std::string id = StartAs("Apple");
+  game->Do("put User/" + id + " null");
+  PressInSettings("LogOut");
+  EXPECT_TRUE(game->ShowsSoon("Please login to continue!!"));
+  EXPECT_EQ(Node(id), nullptr);
+}
+
+TEST_F(AccountTest, AFreshLoginIsDeletedAtOnceWithAllButItsFriendsList) {
+  const std::string id = StartAs("Apple");
+  game->Do("put UsersList/" + id + R"(/ReferredUserList/pal {"Received":true})");
+  game->Do("put UsersList/" + id + R"(/FriendsList/pal {"IsFriend":true})");
+  PressInSettings("DeleteAccount");
+  PressAndSettle("CancelDelete");
+  EXPECT_NE(Node(id), nullptr);
+
+  game->Press("DeleteAccount");
+  PressAndSettle("ConfirmDelete");
+  EXPECT_TRUE(game->CanPress("Guest"));
+  EXPECT_FALSE(game->Shows("Please login to continue!!"));
+  EXPECT_EQ(Node(id), nullptr);
+  EXPECT_EQ(Document(id), nullptr);
+  EXPECT_EQ(Document(id + "/ReferredUserList/pal"), nullptr);
+  EXPECT_NE(Document(id + "/FriendsList/pal"), nullptr);
+}
+
+TEST_F(AccountTest, AnOldLoginIsDeletedOnlyAfterItsOwnerSignsInAgain) {
+  const std::string id = StartAs("Facebook");
+  game->Do("away 3600");
+  PressInSettings("DeleteAccount");
+  PressAndSettle("ConfirmDelete");
+  EXPECT_FALSE(game->CanPress("AppleReAuth"));
+
+  game->Press("FacebookReAuth");
+  AnswerSignInDialog(*game, "Mallory");
+  EXPECT_TRUE(game->ShowsSoon("Try Again!"));
+  EXPECT_NE(Node(id), nullptr);
+
+  game->Press("FacebookReAuth");
+  AnswerSignInDialog(*game, "Ada");
+  game->Wait(1);
+  EXPECT_TRUE(game->CanPress("Guest"));
+  EXPECT_EQ(Node(id), nullptr);
+}
+
+TEST_F(AccountTest, ThePlayersIdCanBeCopied) {
+  StartAsGuest();
+  PressInSettings("CopyId");
+  EXPECT_EQ(game->driver.device().clipboard, guest);
+  EXPECT_TRUE(game->Shows("ID copied!"));
+  game->Wait(1.5f);
+  EXPECT_FALSE(game->Shows("ID copied!"));
+}
+
+}  // namespace
+}  // namespace vomple

@@ -1,0 +1,187 @@
+// What reaches the cloud while the player plays, and what happens when it cannot.
+#include "online/PostRequest.h"
+#include "online/UpdateSingleData.h"
+#include "platform/scene/Scenes.h"
+#include "state/Globals.h"
+#include "state/SceneNames.h"
+#include "support/HomeRun.h"
+#include "support/LoopbackServer.h"
+
+namespace vomple {
+namespace {
+
+TEST(Saving, AWinSurvivesClosingTheWindowAtOnce) {
+  const Installation device;
+  {
+    GameRun game(device.options);
+    SignInAsGuest(game);
+    game.Press("Play");
+    game.Press("Start");
+    ASSERT_EQ(game.Do("bot")["won"], true);
+  }
+  GameRun game(device.options);
+  ReachHome(game);
+  EXPECT_TRUE(game.Shows("Level 2"));
+}
+
+class SavingTest : public testing::Test {
+ protected:
+  Json Stored(const std::string& key) { return CloudAt(game, node + "/" + key); }
+
+  // A level without a tutorial, so that its buttons are free.
+  void EnterLevel() { game.Do("level 14"); }
+
+  void QuitLevel() {
+    game.Press("Pause");
+    game.Wait(1);
+    game.Press("Quit");
+  }
+
+  // What a friend's device writes.
+  void ReceiveGift() {
+    const std::string lives = std::to_string(Stored("Lives").get<int>() + 1);
+    game.Do("put " + node + "/Lives " + lives);
+    game.Do("put UsersList/" + id + R"( {"LifeShared":true,"Lives":)" + lives + "}");
+  }
+
+  void StartWithLives(int lives) {
+    game.Do("set Lives " + std::to_string(lives));
+    game.Do("set LifeUpdateTime " + StampAgo(0));
+  }
+
+  GameRun game;
+  std::string id = SignInAsGuest(game);
+  std::string node = "User/" + id;
+};
+
+TEST_F(SavingTest, AWholeRecordLeavesThePictureAndWipesOldTokens) {
+  game.Do("put " + node + "/GeneratedAvatar \"picture\"");
+  game.Do("put " + node + "/AccessToken \"secret\"");
+  EnterLevel();
+  EXPECT_EQ(Stored("GeneratedAvatar"), "picture");
+  EXPECT_EQ(Stored("AccessToken"), "");
+}
+
+TEST_F(SavingTest, OfflineTheBoardIsLockedAndChangesWaitForTheConnection) {
+  EnterLevel();
+  game.Do("net off");
+  game.Wait(1);
+  game.Press("CloseNoNetwork");
+  game.Wait(1);
+  EXPECT_FALSE(game.Shows("No Connection"));
+  const Json before = game.Do("board");
+  const auto tapEveryCell = [&] {
+    for (std::size_t row = 0; row < before["cells"].size(); ++row)
+      for (std::size_t column = 0; column < before["cells"][row].size(); ++column)
+        game.Try("tap " + std::to_string(row) + " " + std::to_string(column));
+    game.Wait(2);
+  };
+  tapEveryCell();
+  EXPECT_EQ(game.Do("board")["moves"], before["moves"]);
+  UpdateSingleData::instance->UpdateSword(4);
+  game.Wait(1);
+  EXPECT_EQ(Stored("powerUpSwordCount"), 0);
+
+  game.Do("net on");
+  game.Wait(1);
+  EXPECT_EQ(Stored("powerUpSwordCount"), 4);
+  tapEveryCell();
+  EXPECT_LT(game.Do("board")["moves"], before["moves"]);
+}
+
+TEST_F(SavingTest, ARecordDeletedElsewhereIsNotWrittenBackAndEndsTheSession) {
+  for (const bool onBoard : {false, true}) {
+    if (onBoard) EnterLevel();
+    const std::string gone = "User/" + Globals::userDetails.UserId;
+    game.Do("put " + gone + " null");
+    UpdateSingleData::instance->UpdateCoin(5);
+    UpdateSingleData::instance->UpdateStars(1);
+    EXPECT_TRUE(game.ShowsSoon("Please login to continue!!"));
+    game.Wait(3);
+    EXPECT_TRUE(game.CanPress("Guest"));
+    EXPECT_EQ(CloudAt(game, gone), nullptr);
+  }
+}
+
+TEST_F(SavingTest, ALifeGivenDuringALevelArrivesOnce) {
+  StartWithLives(3);
+  EnterLevel();
+  ReceiveGift();
+  // Several saves under way at once, each made before the gift was known.
+  for (int save = 0; save < 3; ++save) UpdateSingleData::instance->UpdateLives();
+  game.Wait(1);
+  EXPECT_EQ(Stored("Lives"), 4);
+
+  QuitLevel();
+  EXPECT_TRUE(game.ShowsSoon("Friend shared a life!"));
+  game.Wait(2);
+  EXPECT_EQ(RecordOf(game)["Lives"], 3);
+  EXPECT_EQ(Stored("Lives"), 3);
+}
+
+TEST_F(SavingTest, ALifeGivenJustBeforeOneIsLostArrivesToo) {
+  StartWithLives(2);
+  EnterLevel();
+  ReceiveGift();
+  QuitLevel();
+  ReachHome(game);
+  EXPECT_EQ(Stored("Lives"), 2);
+}
+
+TEST_F(SavingTest, ALifeGivenAtHomeArrivesOnceWhoeverSeesItFirst) {
+  StartWithLives(1);
+  ReceiveGift();
+  game.Wait(2);
+  EXPECT_EQ(Stored("Lives"), 2);
+
+  game.Press("Shop");
+  ReceiveGift();
+  UpdateSingleData::instance->UpdateCoin(5);
+  game.Wait(1);
+  game.Press("CloseShop");
+  game.Wait(2);
+  EXPECT_EQ(RecordOf(game)["Lives"], 3);
+  EXPECT_EQ(Stored("Lives"), 3);
+}
+
+TEST_F(SavingTest, PlayNeedsALifeOrInfiniteLivesAndALevelThatExists) {
+  const auto playStartsALevel = [&] {
+    game.Press("Play");
+    game.Wait(1);
+    return Scenes::Active() == kBoardScene;
+  };
+  StartWithLives(0);
+  game.Do("events");
+  EXPECT_FALSE(playStartsALevel());
+  const Json events = game.Do("events");
+  EXPECT_EQ(events["analytics"][0]["name"], "level_clicked");
+  EXPECT_EQ(events["analytics"][0]["parameters"], (Json{{"user_id", id}, {"game_level", 1}}));
+  EXPECT_EQ(events["attribution"][0]["parameters"], (Json{{"user_id", id}, {"game_level", "1"}}));
+
+  UpdateSingleData::instance->UpdateInfiniteLives(1);
+  game.Do("set LevelsUnlocked 281");
+  EXPECT_FALSE(playStartsALevel());
+  game.Press("CloseComingSoon");
+  game.Do("set LevelsUnlocked 280");
+  EXPECT_TRUE(playStartsALevel());
+}
+
+TEST(PostRequest, AnswersWithTheBodyOrWithNothing) {
+  LoopbackServer server;
+  server.Serve("/broken", 500, "sorry");
+  GameRun game;
+  const auto post = [&](const std::string& url) {
+    std::optional<std::optional<std::string>> answer;
+    PostRequest::Post(url, R"({"a":1})", [&](const auto& body) { answer = body; });
+    game.driver.WaitUntil([&] { return answer.has_value(); }, 20);
+    return answer.value();
+  };
+  EXPECT_EQ(post(server.Url() + "/report"), "ok");
+  EXPECT_EQ(server.Requests().at(0).contentType, "application/json");
+  EXPECT_EQ(server.Requests().at(0).body, R"({"a":1})");
+  EXPECT_EQ(post(server.Url() + "/broken"), std::nullopt);
+  EXPECT_EQ(post(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vomple

@@ -1,0 +1,281 @@
+// Starting up, signing in, and finding everything there after a restart.
+#include <SQLiteCpp/Database.h>
+
+#include <fstream>
+
+#include "online/AppleSignInHandler.h"
+#include "platform/device/Log.h"
+#include "platform/scene/Scenes.h"
+#include "platform/services/FacebookLogin.h"
+#include "platform/services/Services.h"
+#include "state/Globals.h"
+#include "state/SceneNames.h"
+#include "support/HomeRun.h"
+
+namespace vomple {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+std::string RowOf(const Installation& device) {
+  SQLite::Database file(device.options.profile / "ZelvoryVomple.db");
+  return file.execAndGet("SELECT UserId || '/' || Usertype FROM LocalUserData").getString();
+}
+
+bool ShowsLoginSoon(GameRun& game) {
+  return game.driver.WaitUntil([&] { return game.CanPress("Guest"); }, 5);
+}
+
+// Leaves a guest with 340 coins on the device.
+std::string InstallGuest(const Installation& device) {
+  GameRun game(device.options);
+  const std::string id = SignInAsGuest(game);
+  game.Do("set inGameCoins 340");
+  return id;
+}
+
+TEST(SignIn, AGuestGetsAStartingRecordAndIsRestoredAfterARestart) {
+  const Installation device;
+  std::string id;
+  {
+    GameRun game(device.options);
+    game.Wait(2.4f);
+    EXPECT_FALSE(game.CanPress("Guest"));
+    id = SignInAsGuest(game);
+    const Json stored = CloudAt(game, "User/" + id);
+    EXPECT_EQ(stored.size(), 26u);
+    const Json expected = {{"UserId", id},        {"UserName", "Set Name"},       {"Lives", 5},
+                           {"LevelsUnlocked", 1}, {"userType", "GUEST"},          {"Avatar", "0"},
+                           {"inGameCoins", 0},    {"treasureChestLevelValue", 10}};
+    for (const auto& [key, value] : expected.items()) EXPECT_EQ(stored[key], value) << key;
+    game.Do("put User/" + id + "/LevelsUnlocked 23");
+    game.Do("put User/" + id + "/InfiniteLivesTime 7199.5");
+    game.Do("put User/" + id + "/userType \"MARTIAN\"");
+  }
+  EXPECT_EQ(RowOf(device), id + "/GUEST");
+
+  GameRun game(device.options);
+  ReachHome(game);
+  EXPECT_TRUE(game.Shows("Level 23"));
+  EXPECT_TRUE(game.Shows("Cinderella"));
+  EXPECT_EQ(RecordOf(game)["InfiniteLivesTime"], 7199.5);
+  EXPECT_EQ(RecordOf(game)["userType"], "GUEST");
+}
+
+TEST(SignIn, AnAccountStartsWithItsBonusAndFollowsThePlayerToAnotherDevice) {
+  for (const auto& [button, type, event] :
+       {std::tuple{"Facebook", "FACEBOOK", "facebook_signup_completed"},
+        std::tuple{"Apple", "APPLE", "apple_signup_completed"}}) {
+    SCOPED_TRACE(button);
+    Installation device;
+    std::string id;
+    {
+      GameRun game(device.options);
+      id = SignInAs(game, button, "Ada Byron");
+      const Json record = CloudAt(game, "User/" + id);
+      EXPECT_EQ(record["UserName"], "Ada Byron");
+      EXPECT_EQ(record["userType"], type);
+      EXPECT_EQ(record["inGameCoins"], 100);
+      EXPECT_EQ(record["AccessToken"], "");
+      EXPECT_THAT(game.Do("events")["analytics"],
+                  Contains(Json{{"name", event}, {"parameters", {{"user_id", id}}}}));
+      game.Do("set LevelsUnlocked 9");
+    }
+    {
+      GameRun restarted(device.options);
+      ReachHome(restarted);
+      EXPECT_TRUE(restarted.Shows("Level 9"));
+      EXPECT_TRUE(CloudAt(restarted, "UsersList/" + id).contains("fcmToken"));
+    }
+    device.options.profile = device.folder / "other";
+    GameRun other(device.options);
+    EXPECT_EQ(SignInAs(other, button, "Ada Byron"), id);
+    EXPECT_TRUE(other.Shows("Level 9"));
+  }
+}
+
+TEST(SignIn, ARefusedOrCancelledDialogLeavesTheLoginScreenUsable) {
+  GameRun game;
+  for (const char* provider : {"Facebook", "Apple"})
+    for (const char* answer : {"StandInFail", "StandInCancel"}) {
+      game.Press(provider);
+      game.Press(answer);
+      EXPECT_TRUE(game.ShowsSoon("Try Again!")) << provider << " " << answer;
+      game.Press("CloseTryAgain");
+      EXPECT_TRUE(game.CanPress("Guest"));
+    }
+}
+
+TEST(SignIn, ARecordThatCouldNotBeWrittenOpensNoHomeAndLeavesNothingBehind) {
+  const Installation device;
+  GameRun game(device.options);
+  game.Press("Facebook");
+  game.Do("fail write 1");
+  AnswerSignInDialog(game, "Ada");
+  EXPECT_TRUE(game.ShowsSoon("Try Again!"));
+  EXPECT_FALSE(game.CanPress("Play"));
+  EXPECT_EQ(RowOf(device), "/GUEST");
+
+  SignInAsGuest(game);
+  EXPECT_EQ(RecordOf(game)["inGameCoins"], 0) << "the account's bonus is not for a guest";
+  EXPECT_FALSE(game.Shows("Try Again!"));
+}
+
+TEST(SignIn, ARetryAfterAFailedReadIsNoGuestSwitch) {
+  Installation device;
+  std::string id;
+  {
+    GameRun game(device.options);
+    id = SignInAs(game, "Facebook", "Ada");
+    game.Do("set LevelsUnlocked 9");
+  }
+  device.options.profile = device.folder / "other";
+  GameRun game(device.options);
+  game.Press("Facebook");
+  game.Do("fail read 1");
+  AnswerSignInDialog(game, "Ada");
+  EXPECT_TRUE(game.ShowsSoon("Try Again!"));
+
+  EXPECT_EQ(SignInAs(game, "Facebook", "Ada"), id);
+  EXPECT_TRUE(game.CanPress("Play"));
+  EXPECT_EQ(CloudAt(game, "User/" + id)["LevelsUnlocked"], 9);
+}
+
+TEST(SignIn, AppleIsNotOfferedWhereItIsUnsupported) {
+  GameRun game({.settings = {"apple.supported=false"}});
+  ASSERT_TRUE(ShowsLoginSoon(game));
+  EXPECT_FALSE(game.CanPress("Apple"));
+}
+
+TEST(SignIn, TheNonceIsFreshAndKeepsToItsAlphabet) {
+  const std::string nonce = AppleSignInHandler::MakeRawNonce();
+  EXPECT_THAT(nonce, testing::MatchesRegex("[0-9A-VX-Za-z._-]{32}"));
+  EXPECT_NE(nonce, AppleSignInHandler::MakeRawNonce());
+}
+
+TEST(SignIn, NoSecretReachesTheVerboseLog) {
+  std::string log;
+  std::vector<std::string> secrets = {"TheDeveloperKey0123456"};
+  Log::sink = [&](std::string_view line) { log += line; };
+  {
+    GameRun game({.settings = {"attribution.dev_key=" + secrets[0]}, .verbose = true});
+    SignInAs(game, "Facebook", "Ada");
+    ReloadHome(game);
+    secrets.push_back(Services::Get().facebook.AccessToken());
+    secrets.push_back(Globals::userDetails.fcmToken);
+  }
+  Log::sink = {};
+  Log::verbose = false;
+  EXPECT_THAT(log, HasSubstr("User signed in successfully: Ada"));
+  for (const std::string& secret : secrets) EXPECT_THAT(log, Not(HasSubstr(secret)));
+}
+
+TEST(StartUp, AFailedReadOffersToTryAgain) {
+  const Installation device;
+  InstallGuest(device);
+  GameRun game(device.options);
+  game.Do("fail read 1");
+  game.Press("RetryStartUp");
+  ReachHome(game);
+  EXPECT_EQ(RecordOf(game)["inGameCoins"], 340);
+}
+
+TEST(StartUp, AnUnusableCloudIsSaidSoUntilItIsMended) {
+  const Installation device;
+  std::ofstream(device.options.cloud) << "a file where the folder should be";
+  GameRun game(device.options);
+  game.Wait(4);
+  EXPECT_FALSE(game.CanPress("Guest"));
+  std::filesystem::remove(device.options.cloud);
+  game.Try("press CloseNoNetwork");
+  game.Press("RetryStartUp");
+  EXPECT_TRUE(ShowsLoginSoon(game));
+}
+
+TEST(StartUp, TheReturningConnectionDoesNotSaveARecordThatWasNeverLoaded) {
+  const Installation device;
+  const std::string node = "User/" + InstallGuest(device);
+  GameRun game(device.options);
+  const Json before = CloudAt(game, node);
+  game.Do("net off");
+  game.Wait(4);
+  game.Do("net on");
+  game.Do("away 4000");
+  game.Wait(1);
+  EXPECT_EQ(CloudAt(game, node), before);
+  game.Press("RetryStartUp");
+  ReachHome(game);
+  EXPECT_EQ(RecordOf(game)["inGameCoins"], 340);
+}
+
+TEST(StartUp, WithoutARecordThePlayerMustLogInAgain) {
+  for (const char* missing : {"", "/UserId"}) {
+    const Installation device;
+    const std::string id = InstallGuest(device);
+    GameRun game(device.options);
+    game.Do("put User/" + id + missing + " null");
+    EXPECT_TRUE(ShowsLoginSoon(game));
+    EXPECT_EQ(RowOf(device), "/GUEST");
+  }
+}
+
+TEST(StartUp, AValueThatDoesNotParseStopsTheLoadAndChangesNothing) {
+  const Installation device;
+  const std::string node = "User/" + InstallGuest(device);
+  GameRun game(device.options);
+  game.Do("put " + node + "/StarsEarned \"many\"");
+  const Json before = CloudAt(game, node);
+  EXPECT_TRUE(game.ShowsSoon("Something went wrong!"));
+  game.Wait(1);
+  EXPECT_EQ(RecordOf(game)["inGameCoins"], 0);
+  EXPECT_EQ(CloudAt(game, node), before);
+  game.Press("BackToLogin");
+  EXPECT_TRUE(ShowsLoginSoon(game));
+}
+
+TEST(StartUp, ARefusedFacebookSessionExpires) {
+  const Installation device;
+  GameRun game(device.options);
+  SignInAs(game, "Facebook", "Ada");
+  Services::Get().facebook.LogOut();
+  Globals::levelIncreased = true;
+  Scenes::Load(kHomeScene);
+  EXPECT_TRUE(game.ShowsSoon("Session Expired!!"));
+  EXPECT_EQ(RowOf(device), "/GUEST");
+  game.Wait(2.1f);
+  EXPECT_FALSE(game.Shows("Session Expired!!"));
+
+  SignInAsGuest(game);
+  EXPECT_EQ(RecordOf(game)["inGameCoins"], 0) << "nothing of the account's goes to the guest";
+}
+
+TEST(StartUp, AFacebookRecordWithoutANameAdoptsTheProfiles) {
+  GameRun game;
+  const std::string node = "User/" + SignInAs(game, "Facebook", "Ada");
+  game.Do("set UserName \"Set Name\"");
+  game.Do("set FbUrl \"\"");
+  ReloadHome(game);
+  EXPECT_EQ(CloudAt(game, node)["UserName"], "Ada");
+  EXPECT_NE(CloudAt(game, node)["FbUrl"], "");
+}
+
+TEST(StartUp, ADamagedSettingsDatabaseIsSetAsideAndCopiedAfresh) {
+  const Installation device;
+  const auto file = device.options.profile / "ZelvoryVomple.db";
+  InstallGuest(device);
+  const auto restart = [&] {
+    GameRun game(device.options);
+    EXPECT_TRUE(ShowsLoginSoon(game));
+  };
+  SQLite::Database(file, SQLite::OPEN_READWRITE).exec("DELETE FROM LocalUserData");
+  restart();
+  std::ofstream(file) << "no database at all, but long enough to be taken for a header";
+  restart();
+  EXPECT_TRUE(exists(device.options.profile / "ZelvoryVomple.db.damaged"));
+  EXPECT_TRUE(exists(device.options.profile / "ZelvoryVomple.db.damaged-2"));
+}
+
+}  // namespace
+}  // namespace vomple

@@ -1,0 +1,133 @@
+// Lives, infinite lives, and the time that they are measured in.
+#include "online/UpdateSingleData.h"
+#include "screens/NetworkTimeHandler.h"
+#include "support/HomeRun.h"
+#include "support/LoopbackServer.h"
+
+namespace vomple {
+namespace {
+
+class LivesTest : public testing::Test {
+ protected:
+  Json Stored(const std::string& key) { return CloudAt(game, node + "/" + key); }
+
+  // Whether some text on screen begins so. A countdown's last digit depends on the time of day.
+  bool ShowsStart(const std::string& start) const {
+    return std::ranges::any_of(game.driver.Texts(),
+                               [&](const std::string& text) { return text.starts_with(start); });
+  }
+
+  GameRun game;
+  std::string node = "User/" + SignInAsGuest(game);
+};
+
+TEST_F(LivesTest, EnteringHomeCreditsTheTimeSinceTheStamp) {
+  struct Case {
+    int lives;
+    std::optional<int> secondsAgo;
+    int livesAfter;
+    const char* timer;
+    bool stampRenewed;
+  };
+  for (const Case& test : {Case{4, 3600, 5, "FULL", true}, Case{1, 5400, 4, "29:5", true},
+                           Case{2, 2700, 3, "14:5", true}, Case{2, 600, 2, "19:5", false},
+                           Case{2, -7200, 2, "29:5", false}, Case{3, {}, 3, "29:5", true}}) {
+    SCOPED_TRACE(test.secondsAgo.value_or(0));
+    const std::string stamp = test.secondsAgo ? StampAgo(*test.secondsAgo) : "\"yesterday\"";
+    game.Do("set Lives " + std::to_string(test.lives));
+    game.Do("set LifeUpdateTime " + stamp);
+    ReloadHome(game);
+    EXPECT_EQ(Stored("Lives"), test.livesAfter);
+    EXPECT_TRUE(ShowsStart(test.timer));
+    EXPECT_EQ(Stored("LifeUpdateTime").dump() != stamp, test.stampRenewed);
+  }
+}
+
+TEST_F(LivesTest, LivesComeBackWhileWatchingAndWhileAway) {
+  game.Do("away 7200");
+  game.Do("set Lives 1");
+  game.Wait(1);
+  EXPECT_EQ(Stored("Lives"), 1) << "time with full lives earns nothing";
+  game.Do("away 5390");
+  game.Wait(1);
+  EXPECT_EQ(Stored("Lives"), 3);
+  game.Wait(10);
+  EXPECT_EQ(Stored("Lives"), 4);
+}
+
+TEST_F(LivesTest, ARefillCostsItsCoinsOrOpensTheShop) {
+  EXPECT_FALSE(game.CanPress("AddLives"));
+  game.Do("set Lives 4");
+  game.Do("set inGameCoins 130");
+  game.Press("AddLives");
+  EXPECT_TRUE(game.Shows("More Lives?"));
+  game.Press("RefillLives");
+  game.Wait(1);
+  EXPECT_TRUE(game.Shows("FULL"));
+  EXPECT_EQ(Stored("Lives"), 5);
+  EXPECT_EQ(Stored("inGameCoins"), 30);
+
+  game.Do("set Lives 0");
+  game.Press("AddLives");
+  EXPECT_TRUE(game.Shows("Out of Lives!"));
+  game.Press("RefillLives");
+  game.Wait(1);
+  EXPECT_TRUE(game.CanPress("CloseShop"));
+  EXPECT_EQ(Stored("Lives"), 0);
+  EXPECT_EQ(Stored("inGameCoins"), 30);
+}
+
+TEST_F(LivesTest, InfiniteLivesAddUpCountDownAndEndWhileAway) {
+  UpdateSingleData::instance->UpdateInfiniteLives(25);
+  game.Wait(2);
+  EXPECT_TRUE(game.Shows("∞"));
+  EXPECT_TRUE(ShowsStart("01:00:59:5"));
+
+  UpdateSingleData::instance->UpdateInfiniteLives(1);
+  game.Wait(1);
+  EXPECT_NEAR(Stored("InfiniteLivesTime").get<double>(), 26 * 3600 - 2, 2);
+
+  game.Do("away 100000");
+  game.Wait(1);
+  EXPECT_FALSE(game.Shows("∞"));
+  EXPECT_TRUE(game.Shows("FULL"));
+  EXPECT_EQ(Stored("InfiniteLivesActivated"), false);
+}
+
+TEST_F(LivesTest, AnEndedPeriodTakesNothingOffANewOneHoweverLong) {
+  game.Do("set InfiniteLivesActivated true");
+  game.Do("set InfiniteLivesTime 60");
+  game.Do("set InfiniteLivesActiveTime " + StampAgo(5000));
+  UpdateSingleData::instance->UpdateInfiniteLives(1'000'000);
+  game.Wait(1);
+  EXPECT_EQ(Stored("InfiniteLivesTime"), 3.6e9);
+}
+
+TEST(TimeText, IsUsEnglishAndReadsBack) {
+  for (const char* text : {"12/20/2026 5:07:53 AM", "1/2/2027 12:00:00 AM", "7/4/2030 12:30:09 PM"})
+    EXPECT_EQ(TimeText::Format(TimeText::Parse(text).value()), text);
+  for (const char* text :
+       {"", "20.12.2026 05:07:53", "13/1/2026 5:07:53 AM", "2/31/2026 1:00:00 PM",
+        "1/1/9999 1:00:00 AM", "12/20/2026 5:07:53 AM or so"})
+    EXPECT_FALSE(TimeText::Parse(text)) << text;
+}
+
+TEST(NetworkTime, IsTheServersDateOrElseTheDevicesClock) {
+  const HttpHeaders date = {{"Date", "Sun, 09 Sep 2001 01:46:40 GMT"}};
+  LoopbackServer server;
+  server.Serve("/good", 200, "", date);
+  server.Serve("/broken", 500, "", date);
+  server.Serve("/garbled", 200, "", {{"Date", "tea time"}});
+  {
+    GameRun game({.settings = {"time.url=" + server.Url() + "/good"}});
+    EXPECT_EQ(std::chrono::system_clock::to_time_t(NetworkTimeHandler::GetNewTime()),
+              1'000'000'000);
+  }
+  for (const char* path : {"/broken", "/garbled", "/undated"}) {
+    GameRun game({.settings = {"time.url=" + server.Url() + path}});
+    EXPECT_EQ(NetworkTimeHandler::GetNewTime(), Clock::Now()) << path;
+  }
+}
+
+}  // namespace
+}  // namespace vomple

@@ -101,6 +101,7 @@ Json Driver::Run(const std::string& line) {
 }
 
 void Driver::Step() {
+  if (beforeStep) beforeStep();
   device_.Pass(1.0 / Time::kStepsPerSecond);
   app_->engine().Step();
   if (afterStep) afterStep();

@@ -48,8 +48,8 @@ class Driver {
   Application& app() { return *app_; }
   VirtualDevice& device() { return device_; }
 
-  // Runs after every step, for tools that watch the game.
-  Action afterStep;
+  // Run around every step, for tools that watch the game.
+  Action beforeStep, afterStep;
 
  private:
   void AddBasicCommands();

@@ -1,5 +1,4 @@
-// A careless player and an unreliable network, let loose on the whole game. VOMPLE_MONKEY_SEEDS
-// raises the number of games in each test.
+// A careless player and an unreliable network, let loose on the whole game.
 #include <fmt/format.h>
 
 #include <deque>
@@ -9,6 +8,7 @@
 #include "state/Globals.h"
 #include "state/SceneNames.h"
 #include "support/GameRun.h"
+#include "support/Rounds.h"
 
 namespace vomple {
 namespace {
@@ -27,7 +27,7 @@ class Monkey {
       Act();
       ASSERT_EQ(Log::Faults(), 0) << Story();
       ASSERT_TRUE(CountsAreSound()) << Story();
-      if (action % kActionsBetweenEscapes == 0) ASSERT_TRUE(FindsAWayOut()) << Story();
+      ASSERT_TRUE(action % kActionsBetweenEscapes != 0 || FindsAWayOut()) << Story();
     }
   }
 
@@ -115,8 +115,7 @@ class Monkey {
 class MonkeyTest : public testing::TestWithParam<int> {};
 
 TEST_P(MonkeyTest, NothingBreaksAndNoScreenIsADeadEnd) {
-  const char* seeds = std::getenv("VOMPLE_MONKEY_SEEDS");
-  for (int round = 0; round < (seeds ? std::atoi(seeds) : 2); ++round) {
+  for (int round = 0; round < Rounds(2); ++round) {
     const int seed = round * kShards + GetParam();
     SCOPED_TRACE(fmt::format("seed {}", seed));
     Monkey(seed).Play();

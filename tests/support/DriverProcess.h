@@ -2,14 +2,12 @@
 // the test fails if a command is refused or the game caught an error.
 #pragma once
 
-#include <sys/types.h>
-
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/device/Json.h"
+#include "support/ChildProcess.h"
 
 namespace vomple {
 
@@ -28,9 +26,7 @@ class DriverProcess {
   Json Record() { return Do("record")["record"]; }
 
  private:
-  pid_t id_ = 0;
-  FILE* commands_ = nullptr;
-  FILE* answers_ = nullptr;
+  ChildProcess process_;
 };
 
 }  // namespace vomple

@@ -6,6 +6,7 @@
 
 #include "platform/device/Files.h"
 #include "platform/device/Random.h"
+#include "board/LoadLevelData.h"
 #include "state/ArrangeTiles.h"
 #include "support/ChildProcess.h"
 #include "support/HomeRun.h"

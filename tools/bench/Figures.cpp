@@ -193,7 +193,7 @@ void MeasureMemory() {
 }
 
 void MeasureHeadlessPlay() {
-  Game game({});
+  Game game(Options{});
   game.Do("level 1");
   const double began = Time::Now();
   const auto start = Stopwatch::now();
@@ -206,7 +206,7 @@ void MeasureHeadlessPlay() {
 }
 
 void MeasureSaves() {
-  Game game({});
+  Game game(Options{});
   game.Do("level 22");
   const double alone = MedianSave(game);
   const std::string record = game.Do("record")["record"].dump();

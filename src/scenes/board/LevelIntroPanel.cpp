@@ -28,7 +28,7 @@ const BombLook kBombLooks[] = {
 };
 
 Node GoalItem() {
-  return Node("Goal", {Art({}, 128).At(0, 24), Label("", Bright(54)).Size(160, 70).At(0, -64)})
+  return Node("Goal", {Art({}, 128).At(0, 24), Label("", Ink(54)).Size(160, 70).At(0, -64)})
       .Size(160, 190);
 }
 
@@ -54,8 +54,7 @@ Node BombSlot(const BombLook& look, GeneratingBooster& bombs, LevelIntroduction&
                           Bind(bombs, &GeneratingBooster::GenerateBoosterList, look.bomb));
   Node add = Pressable("Add" + look.name, Space(190, 190).Holding({PlusSign().At(70, -70)}),
                        Bind(intro, &LevelIntroduction::OpenBuyPopup, Ref(*offer)));
-  Node lock = Node("Lock", {Art("ui/slot", 190), Art("items/lock", 96).At(0, 14),
-                            Label("Level 7", Bright(32)).Size(160, 44).At(0, -58)});
+  Node lock = LockedSlot(190, GeneratingBooster::kFirstLevel);
 
   // Until the bombs are unlocked and counted, nothing here can be pressed.
   select.Into(controls.bombButton).Get<Button>().SetInteractable(false);

@@ -27,11 +27,11 @@ Node OutOfMovesOffer(GameManager& game, Node alert) {
   Node content = Column(
       {
           Showcase("items/moves", 240),
-          Label("So close! Play on with 5 more moves?").Size(720, 120),
+          Label("So close!\nPlay on with 5 more moves?").Size(720, 120),
           IconTextButton("BuyMoves", "items/coin", "", Bind(offer, &OutOfMovesManager::BuyMoves))
               .Into(offer.coinsText),
-          IconTextButton("Decline", "items/heart-broken", "Give up",
-                         Bind(game, &GameManager::OutOfMovesCross), Hue::Red),
+          TextButton("Decline", "Give up", Bind(game, &GameManager::OutOfMovesCross), Hue::Red),
+          Label("Giving up costs a life.", Ink(36)).Size(660, 50),
       },
       22);
   return Sliding(panel.Holding({Sheet("Out of moves!", content), Purse()}));

@@ -42,9 +42,16 @@ Node Shade() {
   return shade;
 }
 
-Node Purse() { return Counter("items/coin", "").With<CoinBalance>().Anchor(kTopRight, -180, -80); }
+Node Purse() { return Counter("items/coin", "").With<CoinBalance>().At(0, -640); }
 
 Node PlusSign() { return Art("ui/round-green", 76).Holding({Art("icons/plus", 52)}); }
+
+Node LockedSlot(float size, int firstLevel) {
+  const Node words = Label("Level " + std::to_string(firstLevel), Bright(32)).Size(140, 44);
+  return Art("ui/slot", size)
+      .Holding({Art("items/lock", size / 2).At(0, 14),
+                Box(Skin::Plate, 170, 56, {words}).Anchor(kBottom, 0, 24)});
+}
 
 Node Showcase(Sprite picture, float size) {
   Node rays = Art("effects/rays", size * 1.6f).With<Animator>(Spin(14));

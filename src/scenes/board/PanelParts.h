@@ -10,10 +10,12 @@ namespace vomple {
 Node Sliding(Node panel);
 // Darkens its parent, and takes no presses.
 Node Shade();
-// The player's coins on a plate, always up to date.
+// The player's coins on a plate below a popup, always up to date.
 Node Purse();
 // The green corner mark of a power-up or bomb that has run out.
 Node PlusSign();
+// The socket of a power-up or bomb that comes at a later level.
+Node LockedSlot(float size, int firstLevel);
 // A picture in front of slowly turning rays.
 Node Showcase(Sprite picture, float size);
 

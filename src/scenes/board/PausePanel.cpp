@@ -12,7 +12,7 @@ Node PausePanel() {
   const Action close =
       All({Bind(panel.Add<SettingDefault>(), &SettingDefault::SettingDefaultFunc), resume});
 
-  Node quit = IconTextButton("Quit", "items/heart-broken", "Quit", {}, Hue::Red).Size(540, 136);
+  Node quit = IconTextButton("Quit", "icons/home", "Quit", {}, Hue::Red).Size(540, 136);
   quit.Get<Button>().AddListener(Bind(pause, &PausePanelScript::OnQuit, Ref(quit.Get<Button>())));
 
   return Sliding(panel.Holding(

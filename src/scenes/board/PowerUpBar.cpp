@@ -13,6 +13,13 @@ namespace {
 
 constexpr float kBarMiddle = 122;
 
+// Makes room on the bar for Skip.
+class HiddenOnceWon : public Component {
+  void Update() override {
+    if (Hub().WinTaken()) gameObject().SetActive(false);
+  }
+};
+
 Node PowerUpOffer(const PowerUpKind& kind) {
   Node offer = Layer("BuyPowerUp");
   auto& buttons = offer.Add<BuyPowerUp>(kind.id);
@@ -45,22 +52,16 @@ Node PowerUpButton(MyPowerUps powerUp, PowerUps& bar, Node panels) {
               .Hidden()
               .Into(booster.addButton),
       });
-  Node locked(
-      "Locked",
-      {
-          Art("ui/slot"),
-          Art("items/lock", 88).At(0, 14),
-          Label("Level " + std::to_string(kind.firstLevel), Bright(30)).Size(160, 42).At(0, -52),
-      });
+  Node locked = LockedSlot(176, kind.firstLevel);
   return button.Holding(
       {unlocked.Hidden().Into(booster.boosterUnlock), locked.Into(booster.boosterLock)});
 }
 
 // It lies over the top bar, so the whole board stays in view.
 Node Hint(PowerUps& bar, Node highlighters) {
-  Node popup = Box(Skin::Panel, 1040, 340)
+  Node popup = Box(Skin::Panel, 1076, 430)
                    .Named("BoosterPopUp")
-                   .Anchor(kTop, 0, -230)
+                   .Anchor(kTop, 0, -217)
                    .Hidden()
                    .Into(bar.BoosterPopUp);
   auto& hint = popup.Add<BoosterPopUp>();
@@ -107,10 +108,17 @@ Node PowerUpBar(const BoardManagers& managers, Action pause) {
   Node highlighters = Layer("Highlighters");
   return layer.Holding({
       Box(Skin::Bar, 1064, 228).Anchor(kBottom, 0, kBarMiddle),
-      PowerUpButton(MyPowerUps::SwordPowerUp, bar, managers.panels).Into(bar.powerUpSword),
-      PowerUpButton(MyPowerUps::LegPowerUp, bar, managers.panels).Into(bar.powerUpKick),
-      PowerUpButton(MyPowerUps::TreePowerUp, bar, managers.panels).Into(bar.powerUpBeanStalk),
-      PowerUpButton(MyPowerUps::SandalPowerUp, bar, managers.panels).Into(bar.powerUpSlippers),
+      Layer(
+          "Buttons",
+          {
+              PowerUpButton(MyPowerUps::SwordPowerUp, bar, managers.panels).Into(bar.powerUpSword),
+              PowerUpButton(MyPowerUps::LegPowerUp, bar, managers.panels).Into(bar.powerUpKick),
+              PowerUpButton(MyPowerUps::TreePowerUp, bar, managers.panels)
+                  .Into(bar.powerUpBeanStalk),
+              PowerUpButton(MyPowerUps::SandalPowerUp, bar, managers.panels)
+                  .Into(bar.powerUpSlippers),
+          })
+          .With<HiddenOnceWon>(),
       RoundButton("Pause", "icons/pause", std::move(pause), Hue::Blue, 140)
           .Anchor(kBottom, 410, kBarMiddle)
           .Into(managers.level.PauseButton),

@@ -30,7 +30,8 @@ Node SelectHighlight(const PowerUpTutorial& tutorial, PowerUps& bar) {
   return TutorialOverlay(
              tutorial.selectName,
              {
-                 AtPowerUp(Node("Highlight", {button, arrow, TappingHand().At(20, 10)}), powerUp),
+                 AtPowerUp(Node("Highlight", {button, arrow, TappingHand().Turn(50).At(36, -10)}),
+                           powerUp),
                  SpeechBubble(text, Narrator::OwnPortrait).Anchor(kBottom, 0, 540),
              },
              Bind(bar, &PowerUps::Use, powerUp))
@@ -49,7 +50,7 @@ Node TutorialSpace(const BoardManagers& managers) {
                          PointerAt(managers.level.arrangeTiles->GoalParentObject, kGoalTutorialName,
                                    "These are your goals. Collect them all to win!")
                              .Into(stage.GoalTut),
-                         PointerAt(managers.ui.MovesCounter, kMovesTutorialName,
+                         PointerAt(managers.ui.MovesCounter->Parent(), kMovesTutorialName,
                                    "Every pop takes a move, so make each one count. Good luck!")
                              .Into(stage.MovesTut),
                          Modal("BoosterOverlay").Hidden().Into(stage.BoosterOverlay),

@@ -31,6 +31,7 @@ void SpinWheelManager::OnActive() {
   SpinScreen->SetActive(true);
   WinScreen->SetActive(false);
   IsSpining = stopSpining = needle->isStopped = false;
+  needle->gameObject().SetActive(true);
   ShowControls(false);
   for (Button* button : {claimBtn, stopBtn, spinBtn}) button->SetInteractable(true);
 }
@@ -96,6 +97,8 @@ void SpinWheelManager::ClaimPrize() {
 void SpinWheelManager::Close() {
   IsSpining = false;
   spinBtn->SetInteractable(false);
+  // It would go on searching for segments in every step, off screen.
+  needle->gameObject().SetActive(false);
   DotweenEffects::instance->CloseTopToBottom(gameObject());
 }
 

@@ -69,7 +69,9 @@ void BuildAroundTheBoard(const BoardStage& stage) {
       WinOverlay(managers),
       LevelCompletePanel(managers, Node(*stage.progressBar)),
       pause,
-      ShopPanel(keepers.coins).Into(managers.effects.shopScreen).Into(managers.game.ShopPanel),
+      ShopPanel(keepers.coins, Bind(managers.game, &GameManager::ShopPanelCross))
+          .Into(managers.effects.shopScreen)
+          .Into(managers.game.ShopPanel),
       LoadingPictureHolder(managers.stage),
       NoNetworkPanel(),
       notices,

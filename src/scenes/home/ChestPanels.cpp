@@ -36,7 +36,7 @@ Node OpenPanel(ChestManager& chest, const ChestLook& look) {
                 Art(look.picture, 560).With<Animator>(Rattle()), Twinkles(640),
                 TextButton("Open" + look.name, "Open", Bind(chest, &ChestManager::OpenChestClick))
                     .At(0, -480)});
-  return Modal(look.name + "Closed", {stage.With<Animator>(PopIn())})
+  return Curtain(look.name + "Closed", {stage.With<Animator>(PopIn())})
       .Hidden()
       .Into(chest.OpenChestPanel);
 }
@@ -45,7 +45,7 @@ Node ClaimPanel(ChestManager& chest, const ChestLook& look) {
   Nodes slots;
   for (int slot = 0; slot < chest.maxElement; ++slot)
     slots.push_back(Space(kCardWidth, kCardHeight).Into(chest.parents));
-  return Modal(
+  return Curtain(
              look.name + "Opened",
              {Rays(1000).At(0, kChestY), Ribbon(look.title).At(0, 680),
               Art(look.picture + "-open", 560).At(0, kChestY).With<Animator>(PopIn()),
@@ -80,7 +80,7 @@ Node AddChest(const HomeSlots& home, ChestManager& chest, const ChestLook& look)
   OnLogOut(home, Bind(chest, &ChestManager::Dismiss));
 
   const Action explain = Bind(home.splash, &SplashScreenScript::OpenSessionExpired, look.hint);
-  const Node place = Space(200, 250).Holding(
+  const Node place = Space(200, 300).Holding(
       {SideButton(look.name, look.picture, "", explain), ReadySign(chest, look)});
   home.rightColumn.Holding({place});
   return place;
@@ -102,7 +102,7 @@ Node FlyingStars(const HomeSlots& home, GameObject& counter) {
   return stars;
 }
 
-// Takes the caption's plate from a side button, for a counter of the chest's own.
+// The plate under the picture of the chest's side button.
 Node CaptionPlate(Node place) { return Node(*place.Get<Text>().gameObject().Parent()); }
 
 void AddStarChest(const HomeSlots& home) {
@@ -113,11 +113,9 @@ void AddStarChest(const HomeSlots& home) {
       AddChest(home, chest,
                {"StarChest", "Star Chest", "items/star-chest", "You filled it with stars!",
                 "Win " + std::to_string(chest.maxStars) + " stars to open this chest!"});
-  const Node plate = CaptionPlate(place);
   chest.starValue = place.Get<Text>();
-  plate.Holding({ProgressBar(184, 52).Into(chest.starFill)});
-  chest.starValue->gameObject().SetAsLastSibling();
-  plate.Holding({FlyingStars(home, chest.starValue->gameObject())});
+  CaptionPlate(place).Holding({ProgressBar(240, 48).Scale(0.7f).At(0, -42).Into(chest.starFill),
+                               FlyingStars(home, chest.starValue->gameObject())});
 }
 
 void AddTreasureChest(const HomeSlots& home) {

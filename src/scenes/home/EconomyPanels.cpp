@@ -10,7 +10,10 @@ namespace {
 
 void AddShop(const HomeSlots& home) {
   DotweenEffects& effects = home.managers.Get<DotweenEffects>();
-  const Node shop = ShopPanel(home.coins).Into(home.splash.CoinShop).Into(effects.shopScreen);
+  const Action close =
+      Bind(effects, [](DotweenEffects& self) { self.CloseShopScreen(self.shopScreen); });
+  const Node shop =
+      ShopPanel(home.coins, close).Into(home.splash.CoinShop).Into(effects.shopScreen);
   home.shop.Holding({shop});
   home.shopTab.Holding(
       {TabButton("Shop", "items/shop", "Shop", Bind(effects, &DotweenEffects::OpenShopScreen))});

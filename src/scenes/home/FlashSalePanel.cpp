@@ -13,11 +13,12 @@ namespace vomple {
 namespace {
 
 Node Headline(FlashSaleManager& sale) {
-  const Node burst = Art("ui/sale-burst", 300)
+  const Node burst = Art("ui/sale-burst", 330)
                          .Holding({Label("", Bright(46)).Size(180, 170).Into(sale.discountText)});
   return Space(kPopupWidth, 420)
       .Holding({Emblem(Art("items/coins-5", 360)).At(-130, 30), Twinkles(360).At(-130, 30),
-                Label("", Fancy(120)).Size(420, 150).At(-130, -140).Into(sale.coinText),
+                Box(Skin::Plate, 340, 116, {Label("", Fancy(84)).Stretch(12).Into(sale.coinText)})
+                    .At(-130, -150),
                 burst.At(236, 20).Turn(-10).With<Animator>(Breathe(1.08f, 1))});
 }
 

@@ -15,7 +15,7 @@ void AddFreeCoins(const HomeSlots& home) {
   const Node panel = Modal("FreeCoinsPanel").At(0, 6000);
   auto& freeCoins = panel.Add<FreeCoinScript>();
   const Node prize = Space(320, 320).Holding(
-      {Art("items/coins-2", 320), Label("+" + reward, Fancy(120)).Size(220, 150).At(130, -110)});
+      {Art("items/coins-2", 320), Label("+" + reward, Fancy(120)).Size(220, 150).At(200, -90)});
   const Node content = Column({
       Emblem(prize, 420),
       Label("Watch a short video and get " + reward + " coins!").Size(640, 130),
@@ -26,7 +26,7 @@ void AddFreeCoins(const HomeSlots& home) {
   home.panels.Holding({panel.Into(freeCoins.WatchAdScreen)});
   OnLogOut(home, SlideAway(home, panel));
 
-  home.leftColumn.Holding({Space(200, 250).Holding(
+  home.leftColumn.Holding({Space(200, 300).Holding(
       {SideButton("FreeCoins", "items/video", "Free Coins", SlideIn(home, panel))
            .Into(home.splash.adsBtn)})});
 }

@@ -3,6 +3,7 @@
 
 #include "platform/device/Files.h"
 #include "scenes/home/EconomyPanels.h"
+#include "scenes/shared/RewardParts.h"
 #include "screens/Chapters.h"
 #include "screens/EpisodeMangerScript.h"
 #include "screens/SplashScreenScript.h"
@@ -27,7 +28,7 @@ Node Illustration(const Chapter& chapter, Color light) {
 Node OpenPage(const Chapter& chapter) {
   const std::string story = Files::Table("stories").at(chapter.name);
   return Layer("Story", {Illustration(chapter, kWhite),
-                         Label(story, Ink(39)).Size(kPictureWidth, 570).At(0, -330)});
+                         Label(story, Ink(42)).Size(kPictureWidth, 570).At(0, -330)});
 }
 
 Node LockedPage(const Chapter& chapter) {
@@ -42,7 +43,7 @@ Node Page(const Chapter& chapter) {
   const Node page = Box(Skin::Panel, kPageWidth, kPageHeight).Named(chapter.name);
   StoryPanel& story = page.Add<StoryPanel>();
   story.myStartLevel = chapter.firstLevel;
-  return page.Holding({OpenPage(chapter), LockedPage(chapter).Into(story.lockOverlay),
+  return page.Holding({OpenPage(chapter), LockedPage(chapter).Named("Lock").Into(story.lockOverlay),
                        Ribbon(chapter.title).Anchor(kTop, 0, -20)});
 }
 
@@ -68,7 +69,7 @@ Node Episodes() {
 }  // namespace
 
 void AddStories(const HomeSlots& home) {
-  const Node panel = Modal("StoriesPanel").Hidden().Into(home.splash.StoryPanel);
+  const Node panel = Curtain("StoriesPanel").Hidden().Into(home.splash.StoryPanel);
   auto& manager = panel.Add<StoryPanelManager>();
   const Node next =
       RoundButton("NextStory", "icons/back", Bind(manager, &StoryPanelManager::TurnPage, 1));

@@ -21,7 +21,7 @@ Node Segment(const PrizeTable& prizes, int index) {
   const std::string amount = "x" + std::to_string(prizes.ElementCounts.at(index));
   return Node("Segment" + std::to_string(index + 1),
               {Art(prizes.ElementSprites[index], 124).At(0, 274),
-               Label(amount, Bright(42)).Size(116, 58).At(0, 180)})
+               Label(amount, Bright(52)).Size(124, 70).At(0, 182)})
       .Turn(-kSegmentAngle * static_cast<float>(index))
       .With<Collider>(wedge)
       .With<SpinType>(prizes.ElementNames[index]);
@@ -72,17 +72,17 @@ Node WinScreen(SpinWheelManager& wheel) {
 }  // namespace
 
 void AddDailyWheel(const HomeSlots& home) {
-  const Node panel = Modal("DailyWheelPanel").At(0, 6000);
+  const Node panel = Curtain("DailyWheelPanel").At(0, 6000);
   auto& wheel = panel.Add<SpinWheelManager>();
   wheel.prizes = PrizeTable::Load("wheel");
   home.panels.Holding({panel.Holding({SpinScreen(wheel), WinScreen(wheel)})});
-  OnLogOut(home, SlideAway(home, panel));
+  OnLogOut(home, Bind(wheel, &SpinWheelManager::Close));
 
   auto& timer = home.managers.Add<SpinWheelTimeManager>();
   home.splash.spinWheel = timer;
   const Action open = All({Bind(wheel, &SpinWheelManager::OnActive), SlideIn(home, panel)});
   home.leftColumn.Holding(
-      {Space(200, 250).Holding({SideButton("DailyWheel", "items/wheel", "", open)
+      {Space(200, 300).Holding({SideButton("DailyWheel", "items/wheel", "", open)
                                     .Into(timer.SpinButton)
                                     .Into(timer.TimerText)})});
 }

@@ -4,6 +4,10 @@
 
 namespace vomple {
 
+Node Curtain(std::string name, const Nodes& children) {
+  return Modal(std::move(name), {Scenery("backgrounds/night")}).Holding(children);
+}
+
 Node Rays(float size) {
   const Node rays = Art("effects/rays", size);
   rays.Get<Image>().color = Color::Hex(0xffc93c);
@@ -37,12 +41,10 @@ Node Confetti() {
 }
 
 Node Goods(Sprite picture, std::string amount, float size) {
-  const float lettering = std::max(34.0f, size * 0.28f);
-  return Space(size, size * 1.15f)
-      .Holding({Art(std::move(picture), size).Anchor(kTop, 0, -size / 2),
-                Label(std::move(amount), Bright(lettering))
-                    .Size(size * 1.1f, lettering * 1.4f)
-                    .Anchor(kBottom, 0, lettering / 2)});
+  const float lettering = std::max(38.0f, size * 0.32f);
+  return Column({Art(std::move(picture), size),
+                 Label(std::move(amount), Ink(lettering)).Size(size, lettering * 1.25f)},
+                0);
 }
 
 Node NoticeToast(std::string name) {

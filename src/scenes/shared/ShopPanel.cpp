@@ -3,7 +3,6 @@
 #include "scenes/shared/Emblem.h"
 #include "scenes/shared/RewardParts.h"
 #include "screens/CoinUpdate.h"
-#include "screens/DotweenEffects.h"
 #include "screens/IAPButton.h"
 #include "screens/IAPButtonManager.h"
 #include "screens/InAppPurchaseScript.h"
@@ -15,6 +14,10 @@ namespace {
 
 constexpr float kShelfWidth = 1008, kHeaderHeight = 200;
 
+constexpr TextStyle Heading(float size, Align align = Align::Centre) {
+  return {.size = size, .color = kInk, .font = Font::Title, .align = align};
+}
+
 Node PriceButton(InAppPurchaseScript& shop, const ShopProduct& product, float width) {
   const Node button = TextButton("Buy" + product.TypeName(), PriceLabel(product.id), {});
   auto& manager = button.Add<IAPButtonManager>(product.type, shop);
@@ -24,10 +27,10 @@ Node PriceButton(InAppPurchaseScript& shop, const ShopProduct& product, float wi
 }
 
 Node CoinPack(InAppPurchaseScript& shop, const ShopProduct& pack) {
-  return Box(Skin::Card, 324, 392,
-             {Rays(290).At(0, 72), Art(pack.picture, 220).At(0, 78),
-              Label(std::to_string(pack.contents.gold_coins), Fancy(68)).Size(260, 84).At(0, -18),
-              PriceButton(shop, pack, 276).At(0, -116)});
+  return Box(Skin::Card, 324, 430,
+             {Rays(290).At(0, 90), Art(pack.picture, 210).At(0, 98),
+              Label(std::to_string(pack.contents.gold_coins), Heading(64)).Size(260, 80).At(0, -38),
+              PriceButton(shop, pack, 276).At(0, -136)});
 }
 
 Node Extras(const InAppPurchaseBundle& contents) {
@@ -50,19 +53,19 @@ Node Extras(const InAppPurchaseBundle& contents) {
 }
 
 Node Bundle(InAppPurchaseScript& shop, const ShopProduct& bundle) {
-  const TextStyle title{.size = 60, .color = kInk, .font = Font::Title, .align = Align::Left};
   TextStyle amount = Fancy(72);
   amount.align = Align::Left;
   const Node card =
-      Box(bundle.tag.empty() ? Skin::Card : Skin::GoldCard, kShelfWidth, 430,
-          {Rays(300).At(-356, 82), Art(bundle.picture, 240).At(-356, 86),
-           Label(bundle.title, title).Size(420, 80).At(-4, 138), Art("items/coin", 84).At(-172, 44),
-           Label(std::to_string(bundle.contents.gold_coins), amount).Size(280, 90).At(24, 44),
-           PriceButton(shop, bundle, 270).At(340, 56),
-           Box(Skin::Inset, kShelfWidth - 56, 150, {Extras(bundle.contents)}).At(0, -112)});
+      Box(bundle.tag.empty() ? Skin::Card : Skin::GoldCard, kShelfWidth, 460,
+          {Rays(300).At(-356, 97), Art(bundle.picture, 240).At(-356, 101),
+           Label(bundle.title, Heading(60, Align::Left)).Size(420, 80).At(-4, 153),
+           Art("items/coin", 84).At(-172, 59),
+           Label(std::to_string(bundle.contents.gold_coins), amount).Size(280, 90).At(24, 59),
+           PriceButton(shop, bundle, 270).At(340, 68),
+           Box(Skin::Inset, kShelfWidth - 56, 180, {Extras(bundle.contents)}).At(0, -112)});
   if (!bundle.tag.empty())
     card.Holding(
-        {Box(Skin::Plate, 240, 68, {Label(bundle.tag, Fancy(38)).Size(200, 52)}).At(340, 160)});
+        {Box(Skin::Plate, 240, 68, {Label(bundle.tag, Fancy(38)).Size(200, 52)}).At(340, 175)});
   return card;
 }
 
@@ -115,15 +118,13 @@ Node Confirmation(InAppPurchaseScript& shop) {
 
 }  // namespace
 
-Node ShopPanel(CoinUpdate& coins) {
+Node ShopPanel(CoinUpdate& coins, Action close) {
   const Node panel = Modal("Shop").At(-3151, 0);
   InAppPurchaseScript& shop = panel.Add<InAppPurchaseScript>();
-  const Action close =
-      Bind(*panel, [](GameObject& self) { DotweenEffects::instance->CloseShopScreen(self); });
 
   const Node wall = Scenery("backgrounds/title");
   wall.Get<Image>().color = Color::Hex(0x8478b4);
-  return panel.Holding({wall, Shelves(shop), Header(coins, close), Confirmation(shop),
+  return panel.Holding({wall, Shelves(shop), Header(coins, std::move(close)), Confirmation(shop),
                         NoticeToast("ShopNotice").Into(shop.infoPopup)});
 }
 

@@ -9,6 +9,6 @@ class CoinUpdate;
 
 // The off-screen shop with its confirmation and its notice. Make it the `shopScreen` of the scene's
 // `DotweenEffects`, which slides it in and out.
-Node ShopPanel(CoinUpdate& coins);
+Node ShopPanel(CoinUpdate& coins, Action close);
 
 }  // namespace vomple

@@ -1,0 +1,148 @@
+// The settings panel: the switches, the name, the player's picture and the links.
+#include "platform/device/Crypto.h"
+#include "platform/ui/Image.h"
+#include "screens/Base64Handler.h"
+#include "state/Globals.h"
+#include "support/HomeRun.h"
+
+namespace vomple {
+namespace {
+
+void OpenSettings(GameRun& game) {
+  game.Press("Settings");
+  game.Wait(1);
+}
+
+Json Stored(GameRun& game, const std::string& key) {
+  game.Wait(0.5f);
+  return CloudAt(game, "User/" + Globals::userDetails.UserId)[key];
+}
+
+Sprite ShownPicture() { return Find("Profile")->GetInChildren<Image>()->sprite; }
+
+TEST(SettingsPanel, TheSwitchesOutlastARestart) {
+  const Installation device;
+  {
+    GameRun game(device.options);
+    SignInAsGuest(game);
+    OpenSettings(game);
+    game.Press("Sound");
+    game.Press("Music");
+  }
+  GameRun game(device.options);
+  ReachHome(game);
+  game.Do("events");
+  OpenSettings(game);
+  EXPECT_EQ(game.Do("events")["sounds"], Json::array());
+  game.Press("Music");
+  EXPECT_EQ(game.Do("events")["sounds"], Json::array({"SNOWWHITEBG"}));
+}
+
+TEST(SettingsPanel, ANameIsStoredIntactOrRefusedWithItsReason) {
+  const std::string length = "Username must be min-2 and max-50 characters long.";
+  const std::string profane = "Username not allowed.";
+  const std::pair<std::string, std::string> cases[] = {
+      {"A", length},
+      {std::string(51, 'a'), length},
+      {std::string(49, 'a') + "😀", length},
+      {"Holy SHIT!", profane},
+      {"🌟ass🌟", profane},
+      {"Al", ""},
+      {std::string(49, 'a') + "é", ""},
+      {"😀", ""},
+      {"Cassandra of Essex", ""},
+      {R"(<b>"O'Hara"</b> {} %s \)", ""},
+  };
+  GameRun game;
+  SignInAsGuest(game);
+  OpenSettings(game);
+  std::string kept = Globals::defaultName;
+  for (const auto& [name, objection] : cases) {
+    game.Try("press EditName");
+    game.Do("type " + name);
+    game.Press("SaveName");
+    if (objection.empty())
+      kept = name;
+    else
+      EXPECT_TRUE(game.Shows(objection)) << name;
+    EXPECT_EQ(game.CanPress("EditName"), objection.empty()) << name;
+    EXPECT_EQ(Stored(game, "UserName"), kept);
+    EXPECT_TRUE(game.Shows(kept));
+    game.Wait(3);
+    EXPECT_FALSE(game.CanPress("CloseError"));
+  }
+}
+
+TEST(SettingsPanel, AGuestPicksABuiltInAvatarButCannotCreateOne) {
+  GameRun game;
+  SignInAsGuest(game);
+  OpenSettings(game);
+  game.Press("CreateAvatar");
+  EXPECT_TRUE(game.Shows("No facebook profile image found."));
+  game.Press("ChangeAvatar");
+  game.Press("SetAvatar");
+  EXPECT_EQ(Stored(game, "Avatar"), "0");
+  game.Press("Avatar-owl");
+  game.Press("Avatar-unicorn");
+  game.Press("SetAvatar");
+  EXPECT_EQ(Stored(game, "Avatar"), "unicorn");
+  ReloadHome(game);
+  EXPECT_EQ(ShownPicture().Name(), "avatars/unicorn");
+}
+
+TEST(SettingsPanel, ACreatedAvatarIsKeptUntilABuiltInOneReplacesIt) {
+  GameRun game;
+  SignInAs(game, "Facebook", "Marigold");
+  for (const std::string answer : {"StandInFail", "StandInCancel", "StandInConfirm"}) {
+    EXPECT_EQ(Stored(game, "GeneratedAvatar"), nullptr);
+    OpenSettings(game);
+    game.Press("CreateAvatar");
+    game.Press("StandInShuffle");
+    game.Press(answer);
+    ReachHome(game);
+  }
+  EXPECT_EQ(Stored(game, "GeneratedAvatar"), Base64Handler::ConvertTexToBase64(ShownPicture()));
+
+  OpenSettings(game);
+  game.Press("ChangeAvatar");
+  game.Press("Avatar-cat");
+  game.Press("SetAvatar");
+  EXPECT_TRUE(game.Shows("If you set this avatar, your Facebook profile pic will be lost."));
+  EXPECT_EQ(Stored(game, "Avatar"), "0");
+  game.Press("ConfirmAvatar");
+  EXPECT_EQ(Stored(game, "Avatar"), "cat");
+  EXPECT_EQ(Stored(game, "GeneratedAvatar"), "0");
+
+  game.Press("CloseAvatars");
+  game.Press("LogOut");
+  game.Wait(2);
+  SignInAsGuest(game);
+  EXPECT_EQ(ShownPicture().Name(), "avatars/default");
+}
+
+TEST(SettingsPanel, ADamagedGeneratedAvatarLeavesThePicture) {
+  GameRun game;
+  SignInAs(game, "Facebook", "Marigold");
+  for (const std::string& text : {std::string("not Base64!"), Crypto::ToBase64("GIF89a"),
+                                  Crypto::ToBase64("\x89PNG\r\n\x1a\n cut short")}) {
+    game.Do("set GeneratedAvatar " + Json(text).dump());
+    ReloadHome(game);
+    EXPECT_EQ(ShownPicture().Name(), "avatars/default") << text;
+  }
+}
+
+TEST(SettingsPanel, SupportAndUpdateOpenTheirPages) {
+  GameRun game(
+      {.settings = {"support_url=https://help.example/", "store_url=https://store.example/app"}});
+  game.Do(R"(put VersionControl {"androidVersion": "99"})");
+  SignInAsGuest(game);
+  game.Press("UpdateVersion");
+  OpenSettings(game);
+  game.Press("Support");
+  EXPECT_THAT(game.driver.device().openedUrls,
+              testing::ElementsAre("https://store.example/app?id=" + Device::PackageId(),
+                                   "https://help.example/"));
+}
+
+}  // namespace
+}  // namespace vomple

@@ -40,7 +40,7 @@ Node OutOfLivesPanel(LivesManager& lives, Node notices) {
       Sheet("", content, Bind(manager, &OutOfLivesManager::CloseOutofLives), "CloseOutOfLives");
   Node(*sheet->Child("Title")).Into(manager.HeadText);
 
-  const Node refilled = Toast("LivesRefilled").Anchor(kTop, 0, -520).Into(manager.LivesRefilled);
+  const Node refilled = Toast("LivesRefilled").Anchor(kTop, 0, -300).Into(manager.LivesRefilled);
   refilled.Get<Text>().text = "Lives refilled!";
   notices.Holding({refilled});
   return panel.Holding({sheet.With<Animator>(PopIn())});

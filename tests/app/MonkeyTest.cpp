@@ -55,20 +55,30 @@ class Monkey {
     Do("press " + button);
   }
 
+  bool PressAnExit() {
+    for (const std::string& button : game_.driver.Buttons()) {
+      if (!button.starts_with("Close") && button.find("Cancel") == std::string::npos) continue;
+      Do("press " + button);
+      return true;
+    }
+    return false;
+  }
+
   void TapSomewhere() { Do(fmt::format("tap {} {}", dice_.Range(0, 9), dice_.Range(0, 9))); }
 
   void Enrich() {
     Do(fmt::format("set inGameCoins {}", dice_.Range(0, 900)));
     Do(fmt::format("set StarsEarned {}", dice_.Range(15, 30)));
     Do(fmt::format("set Lives {}", dice_.Range(0, 6)));
-    if (Scenes::Active() == kHomeScene) Do(fmt::format("set LevelsUnlocked {}", dice_.Range(1, 283)));
+    if (Scenes::Active() == kHomeScene)
+      Do(fmt::format("set LevelsUnlocked {}", dice_.Range(1, 283)));
   }
 
   void Act() {
     const int roll = dice_.Range(0, 100);
     const bool onBoard = Scenes::Active() == kBoardScene && game_.CanPress("Pause");
     if (roll < 72) {
-      onBoard && roll < 60 ? TapSomewhere() : PressSomething();
+      onBoard&& roll < 60 ? TapSomewhere() : PressSomething();
     } else if (roll < 80) {
       Do(OneOf({"net on", "net on", "net on", "net off"}));
     } else if (roll < 85) {
@@ -88,7 +98,8 @@ class Monkey {
   testing::AssertionResult CountsAreSound() {
     const Json record = game_.Do("record")["record"];
     for (const auto& [key, value] : record.items())
-      if (value.is_number() && value < 0) return testing::AssertionFailure() << key << ": " << value;
+      if (value.is_number() && value < 0)
+        return testing::AssertionFailure() << key << ": " << value;
     return testing::AssertionSuccess();
   }
 
@@ -100,6 +111,7 @@ class Monkey {
       const bool playing = Globals::gameState == GameState::InGame && game_.CanPress("Pause");
       if (playing || game_.CanPress("Play") || game_.CanPress("Guest")) return true;
       Do("type Ann");
+      if (PressAnExit()) continue;
       // An armed power-up waits for a tap on the board.
       attempt % 3 == 2 ? TapSomewhere() : PressSomething();
     }

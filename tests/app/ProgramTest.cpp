@@ -4,9 +4,9 @@
 #include <csignal>
 #include <thread>
 
+#include "board/LoadLevelData.h"
 #include "platform/device/Files.h"
 #include "platform/device/Random.h"
-#include "board/LoadLevelData.h"
 #include "state/ArrangeTiles.h"
 #include "support/ChildProcess.h"
 #include "support/HomeRun.h"
@@ -32,12 +32,15 @@ TEST(Program, ABadStartEndsWithOneClearLine) {
       {unseen, "--frobnicate", "--frobnicate"},
       {unseen, "--profile broken", "settings.toml, line 1"},
       {unseen, "--profile file/below", "cannot write to the profile folder"},
-      {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD", "--profile new", "no display"},
+      {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD", "--profile new",
+       "no display"},
   };
   for (const auto& [environment, arguments, complaint] : cases) {
-    ChildProcess game({"sh", "-c",
-                       fmt::format("cd '{}' && exec env ASAN_OPTIONS=detect_leaks=0 {} '{}' --cloud cloud {} 2>&1",
-                                   (folder / "").string(), environment, Program("zelvory-vomple"), arguments)});
+    ChildProcess game(
+        {"sh", "-c",
+         fmt::format(
+             "cd '{}' && exec env {} ASAN_OPTIONS=detect_leaks=0 '{}' --cloud cloud {} 2>&1",
+             (folder / "").string(), environment, Program("zelvory-vomple"), arguments)});
     EXPECT_THAT(game.ReadLine().value_or(""), HasSubstr(complaint));
     EXPECT_EQ(game.ReadLine(), std::nullopt) << complaint;
     EXPECT_NE(game.Finish(), 0) << complaint;
@@ -46,8 +49,8 @@ TEST(Program, ABadStartEndsWithOneClearLine) {
 
 TEST(Program, TheDriverRefusesWhatItCannotDoAndGoesOn) {
   GameRun game;
-  for (const char* command : {"", "dance", "wait", "wait -1", "wait soon", "press Nothing", "type x",
-                              "shot /no/such/folder.png", "tap 0", "put User {"})
+  for (const char* command : {"", "dance", "wait", "wait -1", "wait soon", "press Nothing",
+                              "type x", "shot /no/such/folder.png", "tap 0", "put User {"})
     EXPECT_FALSE(game.Try(command)) << command;
   SignInAsGuest(game);
 }
@@ -95,7 +98,8 @@ std::map<std::string, Vec2> Rehearse(std::vector<Vec2>& cells) {
     game.Press(name);
   };
   for (const char* name : {"Guest", "Play", "Start"}) press(name);
-  for (const Cell cell : Board().Cells()) cells.push_back(pixel(*Find(fmt::format("Slot_{}_{}", cell.row, cell.column))));
+  for (const Cell cell : Board().Cells())
+    cells.push_back(pixel(*Find(fmt::format("Slot_{}_{}", cell.row, cell.column))));
   game.Wait(1);
   EXPECT_EQ(game.Do("bot")["won"], true);
   for (const char* name : {"Skip", "Continue"}) press(name);
@@ -108,15 +112,17 @@ class WindowedGame {
   WindowedGame()
       : display_("DISPLAY=:" + server_.ReadLine().value_or("")),
         // What the display's drivers keep until the end is not the game's to free.
-        game_({"env", display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none", "SDL_RENDER_DRIVER=software",
-               "SDL_FRAMEBUFFER_ACCELERATION=0", "ASAN_OPTIONS=detect_leaks=0", Program("zelvory-vomple"),
-               "--profile", installed.options.profile, "--cloud", installed.options.cloud}) {}
+        game_({"env", display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
+               "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
+               "ASAN_OPTIONS=detect_leaks=0", Program("zelvory-vomple"), "--profile",
+               installed.options.profile, "--cloud", installed.options.cloud}) {}
 
   // Clicks the points in turn, over and over, until the game has sent the event.
   bool ClickUntil(const std::vector<Vec2>& points, const std::string& event) {
     const auto deadline = std::chrono::steady_clock::now() + 5min;
     for (std::size_t i = 0; !Sent(event); ++i) {
-      if (std::chrono::steady_clock::now() > deadline || Sent("play_on_coins_clicked")) return false;
+      if (std::chrono::steady_clock::now() > deadline || Sent("play_on_coins_clicked"))
+        return false;
       const Vec2 point = kWindowCorner + points[i % points.size()];
       ChildProcess({"env", display_, "xdotool", "mousemove", std::to_string(int(point.x)),
                     std::to_string(int(point.y)), "click", "1"})
@@ -141,7 +147,8 @@ class WindowedGame {
     return events && events->find('"' + event + '"') != std::string::npos;
   }
 
-  ChildProcess server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "600x1200x24", "-nolisten", "tcp"}};
+  ChildProcess server_{
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "600x1200x24", "-nolisten", "tcp"}};
   std::string display_;
   ChildProcess game_;
 };

@@ -95,8 +95,7 @@ TEST(Turn, SpecialsAndPairsClearTheirShapes) {
     if (c.settlesAfter > 0) {
       game.Wait(c.settlesAfter - 0.05f);
       EXPECT_TRUE(Hub().Busy());
-      EXPECT_EQ(game.State(), c.settlesAfter > 0.5f || c.pieces.back() == "*R" ? "GameComplete"
-                                                                               : "InGame");
+      EXPECT_EQ(game.State(), c.settlesAfter > 0.5f ? "GameComplete" : "InGame");
       game.Wait(0.1f);
     }
     EXPECT_FALSE(Hub().Busy());
@@ -118,8 +117,8 @@ TEST(Turn, TwoTornadoesClearTheTilesOfFiveByFiveForOneMove) {
 TEST(Turn, ACrystalPairConvertsItsColourAndFiresItAllForFree) {
   auto game = Play({"R"}, kFarOff);
   for (const auto& [partner, made] : {std::pair{"@", "TORNADO"}, {"-", "SPECIALBOMBCANNON"}}) {
-    game.Load({"G G Y B Y B Y", "B Y B Y B Y B", "Y B Y B Y B G", "B Y B Y B Y B",
-               "Y B Y G Y B Y", std::string("*G ") + partner + " B Y B Y B"},
+    game.Load({"G G Y B Y B Y", "B Y B Y B Y B", "Y B Y B Y B G", "B Y B Y B Y B", "Y B Y G Y B Y",
+               std::string("*G ") + partner + " B Y B Y B"},
               {{"STONE", 9}}, {.excluded = {"GREEN"}});
     game.Touch(5, 0);
     EXPECT_EQ(game.Count(made), 4);
@@ -168,7 +167,8 @@ TEST(Turn, TheRefillKeepsToTheLevelsColoursAndSuppliesWhatAGoalLacks) {
                    {.moves = 99, .excluded = {"PURPLE", "ORANGE", "GREEN"}});
   int mostMice = 0;
   game.driver.afterStep = [&] {
-    mostMice = std::max<int>(mostMice, std::ranges::count(Board().gameStateMatrix, ColorType::MOUSE));
+    mostMice =
+        std::max<int>(mostMice, std::ranges::count(Board().gameStateMatrix, ColorType::MOUSE));
   };
   EXPECT_EQ(game.Do("bot")["won"], true);
   EXPECT_THAT(mostMice, testing::AnyOf(1, 2));

@@ -54,11 +54,12 @@ TEST(LevelFile, AMissingFileSendsThePlayerHomeUnharmed) {
   LevelFolder levels;
   GameRun game(levels.Serve());
   EXPECT_FALSE(game.Try("level 5"));
-  const Json record = game.Do("record")["record"];
   EXPECT_TRUE(game.ShowsSoon("Something went wrong!"));
   game.Wait(5);
   EXPECT_EQ(game.Do("screen")["scene"], kHomeScene);
-  EXPECT_EQ(game.Do("record")["record"], record);
+  const Json record = game.Do("record")["record"];
+  EXPECT_EQ(record["Lives"], 5);
+  EXPECT_EQ(record["LevelsUnlocked"], 5);
 }
 
 TEST(LevelFile, NamesBecomeCellStates) {

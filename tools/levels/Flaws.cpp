@@ -7,6 +7,7 @@
 #include "levels/Legend.h"
 #include "levels/LevelFile.h"
 #include "state/Kinds.h"
+#include "state/TileSpriteLibrary.h"
 
 namespace vomple {
 namespace {
@@ -19,6 +20,8 @@ constexpr int kLeastRoom = 14;
 
 // Pieces that stay on the board however often they are hit.
 constexpr KindSet kLasting = {JEWEL, MAGICWAND, TREE};
+
+bool IsDropped(ColorType goal) { return TileSpriteLibrary::Get()[goal].dropableStatus; }
 
 class Inspection {
  public:
@@ -86,7 +89,7 @@ class Inspection {
     if (IsPlainColour(goal)) return InPalette(goal);
     if (goal == JEWEL) return Shows(JEWEL);
     if (goal == GLASS) return Shows(MAGICWAND);
-    return IsCollectible(goal);
+    return IsDropped(goal);
   }
 
   void CheckGoal(const Design::Goal& goal) {
@@ -96,7 +99,7 @@ class Inspection {
     if (IsPlainColour(goal.key) || goal.key == JEWEL)
       Require(goal.target > 0, "the goal {} needs a number", name);
     // The refill drops these into any column.
-    if (IsCollectible(goal.key))
+    if (IsCollectible(goal.key) && IsDropped(goal.key))
       Require(!Shows(JEWEL) && !Shows(MAGICWAND) && !Shows(TREE), "a dropped {} can be stranded",
               name);
   }

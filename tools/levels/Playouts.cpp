@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <span>
 #include <system_error>
+#include <thread>
 
 #include "driver/Driver.h"
-#include "driver/TemporaryFolder.h"
 #include "platform/device/Log.h"
 
 namespace vomple {
@@ -17,44 +19,35 @@ namespace {
 
 // A play takes a fraction of a second, so one that takes this long is caught in a loop.
 constexpr unsigned kPatienceSeconds = 60;
+constexpr std::chrono::milliseconds kProgressInterval{250};
 
-// Memory that forked processes write their results into.
-class SharedPlayouts {
+// The plays to be made, in memory that the worker processes share.
+class SharedQueue {
  public:
-  explicit SharedPlayouts(const std::vector<Playout>& playouts)
-      : bytes_(playouts.size() * sizeof(Playout)) {
+  explicit SharedQueue(const std::vector<Playout>& playouts)
+      : size_(playouts.size()), bytes_(sizeof(*taken_) + size_ * sizeof(Playout)) {
     void* memory = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
-    first_ = static_cast<Playout*>(memory);
-    std::ranges::copy(playouts, first_);
+    taken_ = new (memory) std::atomic<std::size_t>(0);
+    first_ = reinterpret_cast<Playout*>(taken_ + 1);
+    std::ranges::uninitialized_copy(playouts, std::span(first_, size_));
   }
-  SharedPlayouts(const SharedPlayouts&) = delete;
-  SharedPlayouts& operator=(const SharedPlayouts&) = delete;
-  ~SharedPlayouts() { munmap(first_, bytes_); }
+  SharedQueue(const SharedQueue&) = delete;
+  SharedQueue& operator=(const SharedQueue&) = delete;
+  ~SharedQueue() { munmap(taken_, bytes_); }
 
-  Playout& operator[](std::size_t index) { return first_[index]; }
+  // Null once all are taken.
+  Playout* Take() {
+    const std::size_t index = (*taken_)++;
+    return index < size_ ? first_ + index : nullptr;
+  }
+  std::size_t Waiting() const { return size_ - std::min<std::size_t>(*taken_, size_); }
+  std::vector<Playout> All() const { return {first_, first_ + size_}; }
 
  private:
-  std::size_t bytes_;
+  std::size_t size_, bytes_;
+  std::atomic<std::size_t>* taken_;
   Playout* first_;
-};
-
-class ProgressLine {
- public:
-  explicit ProgressLine(std::size_t total) : total_(total) {}
-  ~ProgressLine() { fmt::print(stderr, "\n"); }
-
-  void Advance() {
-    const std::size_t before = done_++ * 100 / total_, percent = done_ * 100 / total_;
-    if (percent == before) return;
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start_;
-    fmt::print(stderr, "\rplayed {} of {}, {:.0f} s to go   ", done_, total_,
-               spent.count() * (total_ - done_) / done_);
-  }
-
- private:
-  std::size_t total_, done_ = 0;
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 void Play(Playout& playout, const std::filesystem::path& levelFolder) {
@@ -68,12 +61,14 @@ void Play(Playout& playout, const std::filesystem::path& levelFolder) {
   playout.end = answer["errors"] > 0 ? Faulted : !answer["ok"] ? Stuck : answer["won"] ? Won : Lost;
 }
 
-void PlayInNewProcess(Playout& playout, const std::filesystem::path& levelFolder) {
+void StartWorker(SharedQueue& queue, const std::filesystem::path& levelFolder) {
   const pid_t child = fork();
   if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (child > 0) return;
-  alarm(kPatienceSeconds);
-  Shielded([&] { Play(playout, levelFolder); });
+  while (Playout* playout = queue.Take()) {
+    alarm(kPatienceSeconds);
+    Shielded([&] { Play(*playout, levelFolder); });
+  }
   _exit(0);
 }
 
@@ -88,16 +83,16 @@ const char* Playout::Verdict() const {
 void PlayAll(std::vector<Playout>& playouts, const std::filesystem::path& levelFolder,
              int workers) {
   if (playouts.empty()) return;
-  SharedPlayouts shared(playouts);
-  ProgressLine progress(playouts.size());
-  std::size_t started = 0;
-  for (int running = 0; started < playouts.size() || running > 0; --running) {
-    for (; started < playouts.size() && running < workers; ++running)
-      PlayInNewProcess(shared[started++], levelFolder);
-    wait(nullptr);
-    progress.Advance();
+  SharedQueue queue(playouts);
+  int running = 0;
+  while (queue.Waiting() > 0 || running > 0) {
+    for (; queue.Waiting() > 0 && running < workers; ++running) StartWorker(queue, levelFolder);
+    std::this_thread::sleep_for(kProgressInterval);
+    while (waitpid(-1, nullptr, WNOHANG) > 0) --running;
+    fmt::print(stderr, "\r{} of {} plays to go   ", queue.Waiting(), playouts.size());
   }
-  std::copy_n(&shared[0], playouts.size(), playouts.begin());
+  fmt::print(stderr, "\n");
+  playouts = queue.All();
 }
 
 }  // namespace vomple

@@ -1,5 +1,5 @@
-// Has the bot play levels in the real game, many at a time. The game is one of a kind in its
-// process, so every play gets a process of its own; a crash then costs only that play.
+// Has the bot play levels in the real game, many at a time. Only one game can run in a process, so
+// the workers are processes. One that crashes is replaced, and costs only the play it was on.
 #pragma once
 
 #include <filesystem>

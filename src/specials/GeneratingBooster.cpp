@@ -118,8 +118,9 @@ void GeneratingBooster::TriggerBoosters() {
 Routine GeneratingBooster::Trigger(std::vector<Bomb> paidFor) {
   co_await Wait(0.75f);
   for (Bomb bomb : paidFor) {
-    // A quick player may have set off a blast, which would take the bomb with the tile under it.
-    while (Hub().EffectRunning()) co_await Wait(0);
+    // A quick player may have set off a blast, which would take the bomb with the tile under it,
+    // or have armed a power-up, under which no groups are looked for.
+    while (Hub().EffectRunning() || Hub().boostersClicked) co_await Wait(0);
     GeneratingBoosterOnSelection(bomb);
     co_await Wait(0.25f);
   }

@@ -67,7 +67,7 @@ class LoadLevelData : public Component {
   bool EffectRunning() const { return holds_.use_count() > 1; }
   // An effect is running or the level is ending. Whatever the game state, the player can then
   // neither tap nor arm a power-up.
-  bool Busy() const { return EffectRunning() || winTaken_ || ranOut_; }
+  bool Busy() const { return EffectRunning() || unsettled || winTaken_ || ranOut_; }
   bool WinTaken() const { return winTaken_; }
   // Hands the board back to the player after an effect, unless the level has ended meanwhile.
   void ResumePlay();

@@ -1,8 +1,5 @@
-// Random taps at random moments on random boards of every kind. VOMPLE_RANDOM_BOARDS sets how many
-// boards each of the runs plays.
+// Random taps at random moments on random boards of every kind.
 #include <fmt/core.h>
-
-#include <cstdlib>
 
 #include "board/LoadLevelData.h"
 #include "platform/device/Log.h"
@@ -10,6 +7,7 @@
 #include "state/ArrangeTiles.h"
 #include "state/Globals.h"
 #include "support/BoardRun.h"
+#include "support/Rounds.h"
 
 namespace vomple {
 namespace {
@@ -138,8 +136,7 @@ void ActAtRandom(BoardRun& game, Dice& dice) {
 class RandomPlay : public testing::TestWithParam<int> {};
 
 TEST_P(RandomPlay, NothingBreaksOrHangs) {
-  const char* wanted = std::getenv("VOMPLE_RANDOM_BOARDS");
-  const int boards = wanted ? std::atoi(wanted) : 12;
+  const int boards = Rounds(12);
   const int faultsBefore = Log::Faults();
   auto game = Play({"R"}, {});
   for (const char* key : {"powerUpSwordCount", "powerUpGiantKickCount", "powerUpBeanStalkCount",
@@ -151,13 +148,16 @@ TEST_P(RandomPlay, NothingBreaksOrHangs) {
     const Drawing drawing = RandomDrawing(dice);
     SCOPED_TRACE(fmt::format("board {}: {}", board, testing::PrintToString(drawing)));
     game.Load(drawing, RandomGoals(dice),
-              {.moves = dice.Range(1, 25), .excluded = dice.Chance(50) ? Words{"PURPLE", "ORANGE"} : Words{}});
+              {.moves = dice.Range(1, 25),
+               .excluded = dice.Chance(50) ? Words{"PURPLE", "ORANGE"} : Words{}});
     for (int action = 0; action < 60 && !Hub().WinTaken() && !HasFailure(); ++action) {
       ActAtRandom(game, dice);
       CheckSettledBoard();
     }
     EXPECT_TRUE(game.driver.WaitUntil(
-        [] { return Settled() && (Hub().WinTaken() ? Hub().replay->ActiveSelf() : Hub().clickable); },
+        [] {
+          return Settled() && (Hub().WinTaken() ? Hub().replay->ActiveSelf() : Hub().clickable);
+        },
         300));
     CheckSettledBoard();
     EXPECT_EQ(Hub().WinTaken(), Board().GoalsForLevel.AllDone());

@@ -52,6 +52,7 @@ void Spotlight::Animate() {
   for (const Rect& area : focus.shown) lit_.push_back(ToLocal(area));
   pointer->SetActive(!played_.empty());
   pointer->SetPosition(focus.finger);
+  hand->rotation = focus.handTurn;
   PlaceBubble(ToLocal(focus.keepClear));
 }
 

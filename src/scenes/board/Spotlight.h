@@ -18,6 +18,8 @@ class Spotlight : public Drawable {
     // Only lit.
     std::vector<Rect> shown;
     Vec2 finger{0};
+    // At 0 the hand comes from below.
+    float handTurn = 0;
     // The bubble stands above this if there is room, and otherwise below.
     Rect keepClear;
   };
@@ -29,7 +31,7 @@ class Spotlight : public Drawable {
 
   void Draw(Painter& painter) const override;
 
-  Ref<GameObject> pointer, bubble;
+  Ref<GameObject> pointer, hand, bubble;
 
  private:
   void OnEnable() override { Animate(); }

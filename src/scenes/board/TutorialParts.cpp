@@ -36,11 +36,13 @@ Node TutorialOverlay(std::string name, const Nodes& children, Action first) {
 
 Node PointingOverlay(std::string name, const std::string& text, Narrator narrator,
                      std::function<Spotlight::Focus()> find) {
-  Node pointer("Pointer", {TappingHand()});
+  Node hand("Wrist", {TappingHand()});
+  Node pointer("Pointer", {hand});
   Node bubble = SpeechBubble(text, narrator);
   Node overlay = TutorialOverlay(std::move(name), {pointer, bubble});
   auto& light = overlay.Add<Spotlight>(std::move(find));
   pointer.Into(light.pointer);
+  hand.Into(light.hand);
   bubble.Into(light.bubble);
   return overlay;
 }

@@ -26,7 +26,7 @@ Node SelectHighlight(const PowerUpTutorial& tutorial, PowerUps& bar) {
       Art("ui/slot").Holding({Box(Skin::Highlight, 204, 204), Art(PictureOf(powerUp), 132)});
   Node arrow = Art("ui/arrow").Turn(180).At(0, 190).With<Animator>(Breathe(1.2f, 0.8f));
   const std::string text = std::string("Tap the ") + FindPowerUp(powerUp)->title +
-                           (tutorial.usePath ? " to pick it up." : " to shuffle the board.");
+                           (tutorial.usePath ? "!" : " to shuffle the board.");
   return TutorialOverlay(
              tutorial.selectName,
              {

@@ -53,11 +53,10 @@ Cells CellsPlayedBy(Cell tap) {
   });
 }
 
-// Blockers, figures, glass and cages: the things that a tutorial talks about.
+// Blockers, figures and cages: the things that a tutorial talks about.
 bool IsNoteworthy(Cell cell) {
   const ColorType kind = Board().StateAt(cell);
-  return Board().IsCaged(cell) || Board().HasIntactGlass(cell) ||
-         !(IsPlainColour(kind) || kinds::kGaps.contains(kind));
+  return Board().IsCaged(cell) || !(IsPlainColour(kind) || kinds::kGaps.contains(kind));
 }
 
 Rect AreaOf(Cell cell) {
@@ -65,21 +64,41 @@ Rect AreaOf(Cell cell) {
   return Rect::Around(place.position, Vec2(Board().blockWidth, Board().blockHeight) * place.scale);
 }
 
+// Brings the hand in from the side on which it hides the fewest of the lit cells.
+float HandTurn(Cell tap, const Cells& lit) {
+  struct Approach {
+    float turn;
+    Cell near, far;
+  };
+  constexpr Approach kApproaches[] = {{0, {1, 0}, {1, 1}},
+                                      {90, {0, 1}, {-1, 1}},
+                                      {270, {0, -1}, {1, -1}},
+                                      {180, {-1, 0}, {-1, -1}}};
+  const auto hidden = [&](const Approach& from) {
+    constexpr int kMayLeaveTheView = 9;
+    if (!Board().Contains(tap.Moved(0, from.near.column))) return kMayLeaveTheView;
+    return 2 * Holds(lit, tap + from.near) + Holds(lit, tap + from.far);
+  };
+  return std::ranges::min(kApproaches, {}, hidden).turn;
+}
+
 Spotlight::Focus FocusOn(Cell tap) {
   Spotlight::Focus focus;
   if (!Board().Contains(tap)) return focus;
-  for (Cell cell : CellsPlayedBy(tap)) focus.played.push_back(AreaOf(cell));
-  for (Cell cell : Where(IsNoteworthy)) focus.shown.push_back(AreaOf(cell));
+  const Cells played = CellsPlayedBy(tap);
+  const Cells lit = Where([&](Cell cell) { return Holds(played, cell) || IsNoteworthy(cell); });
+  for (Cell cell : lit) (Holds(played, cell) ? focus.played : focus.shown).push_back(AreaOf(cell));
+  focus.handTurn = HandTurn(tap, lit);
   focus.finger = AreaOf(tap).Centre();
   focus.keepClear = {AreaOf({Board().rowCount - 1, 0}).low,
                      AreaOf({0, Board().columnCoun - 1}).high};
   return focus;
 }
 
-// Arrows along the line that a cannon in that cell will fire; nothing for any other piece.
+// Arrows along the line that a lone cannon in that cell will fire; nothing for any other piece.
 Nodes DirectionHint(Cell cell) {
   if (!LoadLevelData::instance || !Board().Contains(cell) ||
-      Board().StateAt(cell) != ColorType::SPECIALBOMBCANNON)
+      Board().StateAt(cell) != ColorType::SPECIALBOMBCANNON || CellsPlayedBy(cell).size() > 1)
     return {};
   const bool vertical = Board().TileAt(cell).specialBomb == SpecialBomb::VERTICAL;
   Node arrows(vertical ? "Vertical" : "Horizon",
@@ -91,7 +110,7 @@ Node MoveOverlay(const TutorialStep& step) {
   Node overlay = PointingOverlay(step.Name(), step.text, Narrator::HeadCharacter,
                                  [tap = step.tap] { return FocusOn(tap); });
   Node pointer(*overlay->Children().front());
-  pointer.Holding(DirectionHint(step.tap))->Child("Hand")->SetAsLastSibling();
+  pointer.Holding(DirectionHint(step.tap))->Child("Wrist")->SetAsLastSibling();
   return overlay.With<RestrictedClicking>();
 }
 

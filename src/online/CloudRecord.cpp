@@ -24,7 +24,7 @@ struct Ledger {
   std::string loadedUserId;
   int savesUnderWay = 0;
   // The node's "Lives" as this device last saw or left it. Answers come in the order asked, so a
-  // read that finds more than this has found a friend's gift.
+  // save that finds more than this has found a friend's gift.
   int storedLives = 0;
   int giftedLives = 0;  // all that saves have brought in
   bool giftUnannounced = false;
@@ -54,22 +54,31 @@ struct PendingSave {
 
   bool PlayerIsGone() const { return userId != ledger.loadedUserId; }
 
-  void OnRead(const Result<Snapshot>& read) {
+  void OnRead(const Result<Snapshot>& read) const {
     if (!read.Ok() || PlayerIsGone()) return Finish(Saved::Failed);
     if (!read.value.Exists()) return Finish(Saved::NodeMissing);
-    BringInGift(read.value);
-    if (children.contains(kLives))
-      children[kLives] =
-          Capped(children[kLives].get<long>() + ledger.giftedLives - giftedLivesAtRequest);
-    Globals::FirebaseDatabaseInstance->Update(
-        CloudRecord::PathOf(userId), children,
-        [save = *this](const Outcome& write) { save.OnWritten(write); });
+    Globals::FirebaseDatabaseInstance->Transact(CloudRecord::PathOf(userId),
+                                                std::bind_front(&PendingSave::ChildrenFor, *this),
+                                                std::bind_front(&PendingSave::OnWritten, *this));
   }
 
-  void OnWritten(const Outcome& write) const {
-    if (write.Ok() && !PlayerIsGone())
-      ledger.storedLives = children.value(kLives, ledger.storedLives);
-    Finish(write.Ok() ? Saved::Yes : Saved::Failed);
+  // What to write over the node as it is at the moment of writing.
+  Json ChildrenFor(const Snapshot& node) const {
+    if (!node.Exists()) return nullptr;
+    if (!PlayerIsGone()) BringInGift(node);
+    Json written = children;
+    if (written.contains(kLives))
+      written[kLives] =
+          Capped(written[kLives].get<long>() + ledger.giftedLives - giftedLivesAtRequest);
+    return written;
+  }
+
+  void OnWritten(const Result<Snapshot>& written) const {
+    if (!written.Ok()) return Finish(Saved::Failed);
+    if (!written.value.Exists()) return Finish(Saved::NodeMissing);
+    if (!PlayerIsGone())
+      ledger.storedLives = written.value.Child(kLives).Int().value_or(ledger.storedLives);
+    Finish(Saved::Yes);
   }
 
   void Finish(Saved saved) const {
@@ -105,11 +114,11 @@ bool CloudRecord::IsLoaded() {
 }
 
 void CloudRecord::Save(const Json& children, OnSaved done) {
-  PendingSave save{ledger.loadedUserId, children, ledger.giftedLives, std::move(done)};
+  const PendingSave save{ledger.loadedUserId, children, ledger.giftedLives, std::move(done)};
   ++ledger.savesUnderWay;
   if (!IsLoaded()) return save.Finish(Saved::Failed);
-  Globals::FirebaseDatabaseInstance->Read(
-      PathOf(save.userId), [save](const Result<Snapshot>& read) mutable { save.OnRead(read); });
+  Globals::FirebaseDatabaseInstance->Read(PathOf(save.userId),
+                                          std::bind_front(&PendingSave::OnRead, save));
 }
 
 void CloudRecord::Post(const Json& children, std::function<void()> written) {
@@ -123,7 +132,8 @@ void CloudRecord::Post(const Json& children, std::function<void()> written) {
 bool CloudRecord::Busy() { return ledger.savesUnderWay > 0; }
 
 void CloudRecord::AcceptGift(int lives) {
-  if (std::exchange(ledger.giftUnannounced, false)) return;
+  // The friend counted from the node, which lacks whatever a save under way is about to change.
+  if (std::exchange(ledger.giftUnannounced, false) || Busy()) return;
   Globals::userDetails.Lives = ledger.storedLives = std::clamp(lives, 0, Globals::maxlives);
 }
 

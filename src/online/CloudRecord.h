@@ -1,6 +1,6 @@
 // The one road by which the signed-in player's node is saved. A save reads the node first and
-// writes only when it is still there. The read also brings in a life that a friend has given in the
-// meantime, so that no save writes over it.
+// writes only when it is still there. The write is a transaction that brings in any life a friend
+// has given in the meantime, so that no save writes over it.
 #pragma once
 
 #include <functional>
@@ -34,7 +34,7 @@ class CloudRecord {
   static bool Busy();
 
   // A friend's gift was announced, with the number of lives it led to. The player gets that number,
-  // unless a save has brought the gift in already.
+  // unless a save has brought the gift in already or is about to.
   static void AcceptGift(int lives);
   // The node's "Lives" was changed by other means than a save or a gift.
   static void NoteStoredLives(int lives);

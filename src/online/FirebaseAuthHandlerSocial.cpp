@@ -16,18 +16,13 @@ namespace {
 constexpr const char* kIsReferredUser = "IsReferredUser";
 constexpr const char* kDistributorId = "distributorId";
 
-const std::string& OwnId() { return Globals::userDetails.UserId; }
-
 DocumentDatabase& Documents() { return Services::Get().documents; }
-
-std::string FriendEntry(const std::string& owner, const std::string& other) {
-  return SocialDocument::FriendsOf(owner) + "/" + other;
-}
 
 // Reads one entry of a player's friends list. That player's having no document is a failure too.
 void ReadFriendEntry(const std::string& owner, const std::string& other, OnResult<Snapshot> done) {
   SocialDocument::IfExists(
-      owner, [=](const Snapshot&) { Documents().Read(FriendEntry(owner, other), done); },
+      owner,
+      [=](const Snapshot&) { Documents().Read(SocialDocument::FriendEntry(owner, other), done); },
       [=] { done(Outcome::Failure("No social document.")); });
 }
 
@@ -55,7 +50,7 @@ void FirebaseAuthHandler::AddFriend(const std::string& firebaseID_Main,
         Log::Debug("{}", known ? "isFriend set to true." : "friend added to the collection.");
       result(write.Ok());
     };
-    Documents().Merge(FriendEntry(firebaseID_Main, firebaseID_ToAdd),
+    Documents().Merge(SocialDocument::FriendEntry(firebaseID_Main, firebaseID_ToAdd),
                       {{SocialDocument::kIsFriend, true}}, report);
   });
 }
@@ -76,7 +71,7 @@ void FirebaseAuthHandler::RemoveFriend(const std::string& firebaseID_Main,
       if (write.Ok()) Log::Debug("friend remove from the collection.");
       result(write.Ok() ? Removal::Success : Removal::Failed);
     };
-    Documents().Merge(FriendEntry(firebaseID_Main, firebaseID_ToRemove),
+    Documents().Merge(SocialDocument::FriendEntry(firebaseID_Main, firebaseID_ToRemove),
                       {{SocialDocument::kIsFriend, false}}, report);
   });
 }

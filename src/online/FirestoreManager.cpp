@@ -17,14 +17,14 @@ namespace {
 
 constexpr Seconds kInfoTime = 3;
 
-const std::string& OwnId() { return Globals::userDetails.UserId; }
-
 // A map with one entry, which says who left it and when.
 Json SignedNow() { return {{OwnId(), NetworkTimeHandler::GetNewTimeText()}}; }
 
+// The guest may have known the very account they became, and nobody is their own friend.
 void CopyInto(const std::string& collection, const std::vector<Document>& documents) {
   for (const Document& document : documents)
-    Services::Get().documents.Merge(collection + "/" + document.id, document.fields.Raw());
+    if (document.id != OwnId())
+      Services::Get().documents.Merge(collection + "/" + document.id, document.fields.Raw());
 }
 
 }  // namespace

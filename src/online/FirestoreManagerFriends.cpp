@@ -7,8 +7,6 @@
 namespace vomple {
 namespace {
 
-const std::string& OwnId() { return Globals::userDetails.UserId; }
-
 GetFriendList& Screen() { return *GetFriendList::instance; }
 
 void AddFriendRow(const std::string& userId, const Snapshot& data) {

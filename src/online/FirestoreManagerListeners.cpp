@@ -16,8 +16,6 @@
 namespace vomple {
 namespace {
 
-const std::string& OwnId() { return Globals::userDetails.UserId; }
-
 // The callback, for as long as the player who is signed in now still is.
 template <class Callback>
 auto WhileSignedIn(Callback callback) {

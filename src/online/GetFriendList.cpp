@@ -15,8 +15,6 @@ namespace {
 
 constexpr Seconds kGiveLifeLoaderTime = 2.5f;
 
-const std::string& OwnId() { return Globals::userDetails.UserId; }
-
 }  // namespace
 
 void GetFriendList::GetFriends() {
@@ -120,7 +118,7 @@ void GetFriendList::CheckIsFriend(const std::string& mainID, const std::string& 
       callback(*isFriend);
   };
   const auto readEntry = [=](const Snapshot&) {
-    Services::Get().documents.Read(SocialDocument::FriendsOf(mainID) + "/" + friendId, answer);
+    Services::Get().documents.Read(SocialDocument::FriendEntry(mainID, friendId), answer);
   };
   SocialDocument::IfExists(mainID, readEntry, [mainID] {
     FirestoreManager::OpenInfoPopup(FirestoreManager::kSomethingWentWrong);

@@ -2,9 +2,16 @@
 
 #include "platform/device/Http.h"
 #include "platform/device/Log.h"
+#include "platform/device/Settings.h"
 #include "platform/services/Services.h"
 
 namespace vomple {
+
+std::string PostRequest::BackEndAddress(const std::string& function) {
+  const std::string functions = Settings::Text("backend.url");
+  if (functions.empty()) return "";
+  return functions + (functions.ends_with('/') ? "" : "/") + function;
+}
 
 void PostRequest::Post(const std::string& url, const std::string& jsonData, OnAnswer done) {
   Services::Get().http.Send(HttpRequest::PostJson(url, jsonData),

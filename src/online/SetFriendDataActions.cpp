@@ -6,6 +6,7 @@
 #include "online/FirestoreManager.h"
 #include "online/GetFriendList.h"
 #include "online/SetFriendData.h"
+#include "online/SocialDocument.h"
 #include "platform/device/Log.h"
 #include "platform/services/RealtimeDatabase.h"
 #include "platform/services/Services.h"
@@ -19,8 +20,6 @@ using Row = Ref<SetFriendData>;
 using Removal = FirebaseAuthHandler::Removal;
 
 constexpr const char* kNoLongerFriend = "User is no longer friend!";
-
-const std::string& OwnId() { return Globals::userDetails.UserId; }
 
 // Ends an action: its row goes, and the player is told how it went.
 void Conclude(Row row, const std::string& message) {

@@ -1,23 +1,18 @@
 // The push request that follows an action. Nothing waits for it, and a failure is only logged.
+#include "online/PostRequest.h"
 #include "online/SendNotificationBase.h"
 #include "online/SetFriendData.h"
 #include "platform/device/Http.h"
 #include "platform/device/Log.h"
-#include "platform/device/Settings.h"
 #include "platform/services/Auth.h"
 #include "platform/services/Services.h"
 
 namespace vomple {
 namespace {
 
-// Empty while no back end is set.
-std::string PushAddress() {
-  const std::string functions = Settings::Text("backend.url");
-  return functions.empty() ? "" : functions + "/sendNotification";
-}
-
 void Post(const std::string& json, const std::string& idToken) {
-  HttpRequest request = HttpRequest::PostJson(PushAddress(), json);
+  HttpRequest request =
+      HttpRequest::PostJson(PostRequest::BackEndAddress("sendNotification"), json);
   request.headers.emplace_back("Authorization", "Bearer " + idToken);
   Services::Get().http.Send(request, [](const HttpResponse& response) {
     if (!response.Ok()) Log::Debug("Failed: {}", response.error);

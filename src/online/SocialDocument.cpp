@@ -9,12 +9,18 @@
 
 namespace vomple {
 
+const std::string& OwnId() { return Globals::userDetails.UserId; }
+
 std::string SocialDocument::PathOf(const std::string& userId) {
   return Globals::FirestoreUsersListKey + "/" + userId;
 }
 
 std::string SocialDocument::FriendsOf(const std::string& userId) {
   return PathOf(userId) + "/" + Globals::FriendsListkey;
+}
+
+std::string SocialDocument::FriendEntry(const std::string& owner, const std::string& other) {
+  return FriendsOf(owner) + "/" + other;
 }
 
 std::string SocialDocument::ReferralsOf(const std::string& userId) {

@@ -11,12 +11,16 @@
 
 namespace vomple {
 
+// The user id of the player who is signed in; empty when nobody is.
+const std::string& OwnId();
+
 struct SocialDocument {
   static constexpr const char* kIsFriend = "IsFriend";  // in an entry of the friends list
   static constexpr const char* kReceived = "Received";  // in an entry of the referral list
 
   static std::string PathOf(const std::string& userId);
   static std::string FriendsOf(const std::string& userId);
+  static std::string FriendEntry(const std::string& owner, const std::string& other);
   static std::string ReferralsOf(const std::string& userId);
 
   // Reads the player's document. `otherwise` runs when the read fails or finds nothing.

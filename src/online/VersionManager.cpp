@@ -34,7 +34,7 @@ void VersionManager::ShowVersion(const std::string& shown) {
 }
 
 void VersionManager::OnUpdateVersion() {
-  if (const std::string page = Settings::Text("store_url"); !page.empty())
+  if (const std::string page = Settings::Text("store.url"); !page.empty())
     Device::Get().OpenUrl(page + "?id=" + Url::Escape(Device::PackageId()));
   CloseVersionPopup();
 }

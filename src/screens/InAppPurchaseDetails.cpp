@@ -32,11 +32,6 @@ std::string Compact(const Json& report) {
   return report.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string Address() {
-  const std::string functions = Settings::Text("backend.url");
-  return functions.empty() ? "" : functions + "/inAppPurchaseDetailsSoap";
-}
-
 }  // namespace
 
 void InAppPurchaseDetails::Post(const std::string& productId) {
@@ -47,7 +42,8 @@ void InAppPurchaseDetails::Post(const std::string& productId) {
   const std::string body = Compact(report);
   report.erase("Token");
   Log::Debug("Sending IAP details ::::: {}", Compact(report));
-  PostRequest::Post(Address(), body, [](const std::optional<std::string>& answer) {
+  const std::string address = PostRequest::BackEndAddress("inAppPurchaseDetailsSoap");
+  PostRequest::Post(address, body, [](const std::optional<std::string>& answer) {
     Log::Debug("IAP details Post result ::: {}", answer.value_or(""));
   });
 }

@@ -59,7 +59,7 @@ void SettingsScript::SettingBtnClick() {
 }
 
 void SettingsScript::OnSupportBtnClick() {
-  if (!Device::Get().OpenUrl(Settings::Text("support_url")))
+  if (!Device::Get().OpenUrl(Settings::Text("support.url")))
     ErrorPopup->ShowFor("The support page could not be opened.", kErrorTime);
 }
 

@@ -166,6 +166,18 @@ TEST_F(AccountTest, LoggingOutWithoutARecordAsksForALogin) {
   EXPECT_EQ(Node(id), nullptr);
 }
 
+TEST_F(AccountTest, AGuestsListsPassToTheAccountWithoutTheAccountItself) {
+  const std::string account = MakeAccount("Apple");
+  StartAsGuest();
+  for (const std::string& id : {account, std::string("pal")})
+    game->Do("put UsersList/" + guest + "/FriendsList/" + id + R"( {"IsFriend":true})");
+  game->Do("put UsersList/" + guest + R"(/ReferredUserList/pal {"Received":true})");
+  Connect("Apple");
+  PressAndSettle("KeepAccount");
+  EXPECT_EQ(Document(account + "/FriendsList"), (Json{{"pal", {{"IsFriend", true}}}}));
+  EXPECT_EQ(Document(account + "/ReferredUserList/pal")["Received"], true);
+}
+
 TEST_F(AccountTest, AFreshLoginIsDeletedAtOnceWithAllButItsFriendsList) {
   const std::string id = StartAs("Apple");
   game->Do("put UsersList/" + id + R"(/ReferredUserList/pal {"Received":true})");

@@ -128,6 +128,25 @@ TEST_F(SavingTest, ALifeGivenJustBeforeOneIsLostArrivesToo) {
   EXPECT_EQ(Stored("Lives"), 2);
 }
 
+TEST_F(SavingTest, ALifeGivenAtAnyMomentOfASaveArrivesOnce) {
+  for (const bool inLevel : {false, true}) {
+    if (inLevel) EnterLevel();
+    for (int steps = 0; steps < 8; ++steps) {
+      SCOPED_TRACE(testing::Message() << "in a level: " << inLevel << ", after " << steps);
+      StartWithLives(3);
+      --Globals::userDetails.Lives;
+      UpdateSingleData::instance->UpdateLives();
+      game.Wait(steps / 60.0f);
+      ReceiveGift();
+      game.Wait(1);
+      UpdateSingleData::instance->UpdateLives();
+      game.Wait(1);
+      EXPECT_EQ(RecordOf(game)["Lives"], 3);
+      EXPECT_EQ(Stored("Lives"), 3);
+    }
+  }
+}
+
 TEST_F(SavingTest, ALifeGivenAtHomeArrivesOnceWhoeverSeesItFirst) {
   StartWithLives(1);
   ReceiveGift();

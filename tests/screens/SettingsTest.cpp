@@ -133,7 +133,7 @@ TEST(SettingsPanel, ADamagedGeneratedAvatarLeavesThePicture) {
 
 TEST(SettingsPanel, SupportAndUpdateOpenTheirPages) {
   GameRun game(
-      {.settings = {"support_url=https://help.example/", "store_url=https://store.example/app"}});
+      {.settings = {"support.url=https://help.example/", "store.url=https://store.example/app"}});
   game.Do(R"(put VersionControl {"androidVersion": "99"})");
   SignInAsGuest(game);
   game.Press("UpdateVersion");

@@ -15,7 +15,7 @@ void AddSocial(const HomeSlots& home) {
   const Node invite = InvitePanel();
   home.panels.Holding({FriendsPanel(friends), invite});
   home.notices.Holding(
-      {Toast("SocialNotice").Anchor(kBottom, 0, 290).Into(social.infoPopup).Into(social.infoText)});
+      {Toast("SocialNotice").Anchor(kBottom, 0, 130).Into(social.infoPopup).Into(social.infoText)});
 
   OnLogOut(home, All({Hide(invite), Bind(friends, &GetFriendList::ForgetPlayer)}));
 

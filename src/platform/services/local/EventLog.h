@@ -1,6 +1,5 @@
 // Analytics and attribution for a game that tells nobody: both append JSON lines to events.jsonl in
-// the profile. When that file is full it replaces events.old.jsonl, so the two never outgrow 512
-// KiB.
+// the profile. A full file replaces events.old.jsonl, so the two never outgrow 512 KiB.
 #pragma once
 
 #include <filesystem>

@@ -19,6 +19,7 @@ constexpr auto kShelf = CloudFile::Shelf::Accounts;
 constexpr double kRecentSignInSeconds = 300;
 constexpr std::size_t kUserIdLength = 28, kIdTokenLength = 48;
 const std::string kUsers = "users";
+const std::string kTokenHashes = "token hashes";
 const std::string kMemoryKey = "signedIn";
 
 double UnixTime() { return std::chrono::duration<double>(Clock::Now().time_since_epoch()).count(); }
@@ -57,6 +58,7 @@ AuthUser FindOrAddUser(CloudFile& file, const Credential& credential) {
 void EraseUser(CloudFile& file, const std::string& id) {
   const Snapshot account(file.Get(kShelf, kUsers, id));
   file.Put(kShelf, account.Child("provider").Text(), account.Child("name").Text(), nullptr);
+  file.Put(kShelf, kTokenHashes, id, nullptr);
   file.Put(kShelf, kUsers, id, nullptr);
 }
 
@@ -168,7 +170,7 @@ void LocalAuth::IdToken(OnResult<std::string> done) {
       Session& session = DemandSession();
       if (session.idToken.empty())
         session.idToken = session.user.id + '.' + Crypto::RandomId(kIdTokenLength);
-      data.File().Put(kShelf, "token hashes", session.user.id, Crypto::Sha256Hex(session.idToken));
+      data.File().Put(kShelf, kTokenHashes, session.user.id, Crypto::Sha256Hex(session.idToken));
     });
     if (done)
       done(outcome.Ok() ? Result<std::string>(session_->idToken) : Result<std::string>(outcome));

@@ -35,12 +35,12 @@ class LocalCloud : public CloudClient {
   // Queues a request of one of the two databases.
   void Request(Access access, Work work, OnDone done);
 
-  // A request that finds something.
+  // A request that answers with a value.
   template <class T>
-  void Query(std::function<T(CloudData&)> work, OnResult<T> done) {
+  void Query(std::function<T(CloudData&)> work, OnResult<T> done, Access access = Access::Read) {
     auto found = std::make_shared<T>();
     Request(
-        Access::Read, [found, work](CloudData& data) { *found = work(data); },
+        access, [found, work](CloudData& data) { *found = work(data); },
         [found, done](const Outcome& outcome) {
           if (done) done(outcome.Ok() ? Result<T>(std::move(*found)) : Result<T>(outcome));
         });

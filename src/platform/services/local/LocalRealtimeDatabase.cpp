@@ -6,21 +6,25 @@ namespace vomple {
 
 void LocalRealtimeDatabase::Read(std::string path, OnResult<Snapshot> done) {
   const auto read = [this, path, who = auth_.CurrentIdentity()](CloudData& data) {
-    const CloudPath node(path);
-    DemandAccess(rules_.MayReadNode(who, node));
-    return Snapshot(data.Node(node));
+    return ReadAs(who, path, data);
   };
   cloud_.Query<Snapshot>(read, std::move(done));
 }
 
 void LocalRealtimeDatabase::Update(std::string path, const Json& children, OnDone done) {
   auto write = [this, path, children, who = auth_.CurrentIdentity()](CloudData& data) {
-    DemandAccess(!children.empty());
-    for (const auto& [key, value] : children.items())
-      DemandAccess(rules_.MayWriteNode(who, CloudPath(path + "/" + key), value, data));
-    data.SetChildren(CloudPath(path), children);
+    UpdateAs(who, path, children, data);
   };
   cloud_.Request(LocalCloud::Access::Write, std::move(write), std::move(done));
+}
+
+void LocalRealtimeDatabase::Transact(std::string path, Compose compose, OnResult<Snapshot> done) {
+  auto change = [this, path, compose, who = auth_.CurrentIdentity()](CloudData& data) {
+    Json children = compose(ReadAs(who, path, data));
+    if (!children.is_null()) UpdateAs(who, path, children, data);
+    return Snapshot(std::move(children));
+  };
+  cloud_.Query<Snapshot>(std::move(change), std::move(done), LocalCloud::Access::Write);
 }
 
 void LocalRealtimeDatabase::Remove(std::string path, OnDone done) {
@@ -30,6 +34,21 @@ void LocalRealtimeDatabase::Remove(std::string path, OnDone done) {
     data.SetNode(node, nullptr);
   };
   cloud_.Request(LocalCloud::Access::Write, remove, std::move(done));
+}
+
+Snapshot LocalRealtimeDatabase::ReadAs(const Identity& who, const std::string& path,
+                                       const CloudData& data) const {
+  const CloudPath node(path);
+  DemandAccess(rules_.MayReadNode(who, node));
+  return Snapshot(data.Node(node));
+}
+
+void LocalRealtimeDatabase::UpdateAs(const Identity& who, const std::string& path,
+                                     const Json& children, CloudData& data) const {
+  DemandAccess(!children.empty());
+  for (const auto& [key, value] : children.items())
+    DemandAccess(rules_.MayWriteNode(who, CloudPath(path + "/" + key), value, data));
+  data.SetChildren(CloudPath(path), children);
 }
 
 }  // namespace vomple

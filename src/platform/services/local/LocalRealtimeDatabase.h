@@ -15,9 +15,14 @@ class LocalRealtimeDatabase : public RealtimeDatabase {
 
   void Read(std::string path, OnResult<Snapshot> done) override;
   void Update(std::string path, const Json& children, OnDone done) override;
+  void Transact(std::string path, Compose compose, OnResult<Snapshot> done) override;
   void Remove(std::string path, OnDone done) override;
 
  private:
+  Snapshot ReadAs(const Identity& who, const std::string& path, const CloudData& data) const;
+  void UpdateAs(const Identity& who, const std::string& path, const Json& children,
+                CloudData& data) const;
+
   LocalCloud& cloud_;
   const LocalAuth& auth_;
   const AccessPolicy& rules_;

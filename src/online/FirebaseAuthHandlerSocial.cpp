@@ -4,6 +4,7 @@
 #include "online/FirebaseAuthHandler.h"
 #include "online/SocialDocument.h"
 #include "platform/device/Log.h"
+#include "platform/device/PerRun.h"
 #include "platform/services/DocumentDatabase.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr const char* kIsReferredUser = "IsReferredUser";
 constexpr const char* kDistributorId = "distributorId";
+
+// A guest who goes on to sign in is referred again under the account's id. That carries the
+// friendship over, but one install earns the inviter one reward.
+bool& inviterCredited = PerRun<bool>();
 
 DocumentDatabase& Documents() { return Services::Get().documents; }
 
@@ -98,11 +103,15 @@ void FirebaseAuthHandler::SetRefferal_Data_Inviter(const std::string& inviterId)
   const auto addIfMissing = [referral](const Result<Snapshot>& entry) {
     if (!entry.Ok()) return;
     if (entry.value.Exists()) return Log::Debug("Referral----> My Id exists in refferer ID");
-    Documents().Merge(referral, {{SocialDocument::kReceived, false}},
-                      SocialDocument::Logging("referred data added to the Inviter collection."));
+    Documents().Merge(referral, {{SocialDocument::kReceived, false}}, [](const Outcome& write) {
+      if (!write.Ok()) return;
+      inviterCredited = true;
+      Log::Debug("referred data added to the Inviter collection.");
+    });
   };
-  SocialDocument::IfExists(inviterId,
-                           [=](const Snapshot&) { Documents().Read(referral, addIfMissing); });
+  if (!inviterCredited)
+    SocialDocument::IfExists(inviterId,
+                             [=](const Snapshot&) { Documents().Read(referral, addIfMissing); });
   AddFriend(inviterId, OwnId());
   AddFriend(OwnId(), inviterId);
 }

@@ -110,6 +110,18 @@ TEST_F(TwoPlayers, InviteAskGiveAddAndRemove) {
   EXPECT_EQ(ann.Do("cloud User/" + ann.id + "/inGameCoins")["value"], 40);
 }
 
+TEST_F(TwoPlayers, AnInvitedGuestWhoSignsInStaysAFriendAndIsPaidForOnce) {
+  Player ann = Join("Ann");
+  Player bob = Join("Bob", ann.InviteLink());
+  bob.Press({"Settings", "ConnectFacebook"});
+  bob.Do("type Robert");
+  bob.Press({"StandInConfirm", "KeepGuest"});
+
+  ann.Press({"Friends"});
+  EXPECT_THAT(ann.Sees(), Contains("Robert"));
+  EXPECT_EQ(ann.Record()["inGameCoins"], 20);
+}
+
 TEST_F(TwoPlayers, ALifeGivenDuringALevelArrivesOnce) {
   Player ann = Join("Ann");
   Player bob = Join("Bob", ann.InviteLink());

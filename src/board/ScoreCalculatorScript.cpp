@@ -53,6 +53,8 @@ ColorType ScoreCalculatorScript::GetType(const Tile& tile) {
   if (tile.Type == DWARF && tile.subTileType != EMPTY) return tile.subTileType;
   if (kinds::kColouredClocks.contains(tile.Type)) return COLOREDCLOCK;
   if (kinds::kColouredStones.contains(tile.Type)) return COLOREDSTONE;
+  // A tornado can take a stone with its vine still on, and it must not be lost to the goal.
+  if (tile.Type == STONEWITHVINE && !Board().GoalsForLevel.Has(STONEWITHVINE)) return STONE;
   return tile.Type;
 }
 

@@ -136,7 +136,7 @@ TEST(LevelMaker, RefusesFlawedDesigns) {
     const char *coloursAndGoals, *lowerRows, *flaw;
   } kCases[] = {
       {"RBY | GREEN:9", ".....", "too little GREEN"},
-      {"RBY | APPLE:3", "AA...", "too little APPLE"},
+      {"RBY | STONE:3", "SV...", "too little STONE"},
       {"RBY | COLOREDSTONE", "g....", "not in play"},
       {"RBY | JEWEL:5", "J....\n.....", "nothing ever refills"},
       {"RBY | DWARF:5", "T....", "can be stranded"},

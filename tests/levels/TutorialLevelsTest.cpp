@@ -68,7 +68,7 @@ const std::map<int, Outcome> kLessons = {
     {2, MakesAndFires(SPECIALBOMBCANNON, {4, 3})},
     {3, MakesAndFires(TORNADO, {4, 5})},
     {4, MakesAndFires(CRYSTALBOMB, {4, 6})},
-    {5, Combines(SPECIALBOMBCANNON, SPECIALBOMBCANNON, RED, 2)},
+    {5, Combines(SPECIALBOMBCANNON, SPECIALBOMBCANNON, GREEN, 4)},
     {6, Collects(3, APPLE)},
     {7, [](const Looks& looks) { return Count(looks.back(), CRYSTALBOMB) == 1; }},
     {8, Combines(SPECIALBOMBCANNON, TORNADO, APPLE, 18)},
@@ -82,7 +82,7 @@ const std::map<int, Outcome> kLessons = {
        return looks.back()["cells"] != looks.front()["cells"] && MovesSpent(looks) == 0;
      }},
     {21, Collects(2, STONE)},
-    {23, Collects(3, CLOCK)},
+    {23, Collects(2, CLOCK)},
     {31, Collects(2, JEWEL)},
     {41, Collects(3, COLOREDCLOCK)},
     {51, CollectsOnTheSecondHit(MIRROR)},

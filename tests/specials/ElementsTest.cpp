@@ -135,15 +135,25 @@ TEST(Elements, AWandThrowsNoMoreGlassThanTheGoalAsksFor) {
   EXPECT_EQ(game.Do("board")["glass"].size(), 0);
 }
 
+TEST(Elements, NoBlastPutsAGoalOutOfReach) {
+  auto game = Play({"- B @ Y", "R G B STONEWITHVINE"}, {{"STONE", 9}});
+  game.Tap(0, 0);
+  EXPECT_EQ(game.Goal("STONE"), 8);
+
+  game.Load({"*R *B Y", "G B MAGICWAND"}, {{"GLASS", 5}});
+  game.Tap(0, 0);
+  EXPECT_EQ(game.Count("MAGICWAND"), 1);
+}
+
 TEST(Elements, BigBlockersGoWithTheirLastPiece) {
   auto game = Play({"R"}, {});
   struct Case {
     std::string name, goal;
     int hits, counted;
   };
-  for (const Case& c : {Case{"GOLDENELEPHANT", "GIANTGOLDENELEPHANT", 3, 1},
-                        Case{"STACKED_HAT", "STACKED_HAT", 9, 9},
-                        Case{"STACKED_BUCKET", "STACKED_BUCKET", 5, 5}}) {
+  for (const Case& c :
+       {Case{"GOLDENELEPHANT", "GIANTGOLDENELEPHANT", 3, 1},
+        Case{"STACKED_HAT", "STACKED_HAT", 9, 9}, Case{"STACKED_BUCKET", "STACKED_BUCKET", 5, 5}}) {
     SCOPED_TRACE(c.name);
     game.Load({fmt::format("{0}1 {0}2 . R", c.name), fmt::format("{0}3 {0}4 . R", c.name)},
               {{c.goal, 20}}, {.excluded = {"ORANGE"}});

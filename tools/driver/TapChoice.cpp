@@ -72,7 +72,6 @@ Judge::Judge(const ArrangeTiles& board)
 ColorType Judge::GoalOf(Cell cell) const {
   const Tile& tile = board_.TileAt(cell);
   if (tile.subSpecialTile == Marker::GoldenElephant) return GIANTGOLDENELEPHANT;
-  if (tile.Type == STONEWITHVINE) return STONE;
   if (tile.Type == MAGICWAND && board_.GoalsForLevel.Has(GLASS)) return GLASS;
   if (kinds::kBigParts.contains(tile.Type) && !MarksBigBlocker(tile.subSpecialTile))
     return tile.subSpecialScoreTile == EMPTY ? BIGDWARF : tile.subSpecialScoreTile;

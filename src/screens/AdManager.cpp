@@ -19,12 +19,6 @@ void CloseOverlay() {
   if (SplashScreenScript* home = SplashScreenScript::instance) home->CloseLoadingScreen();
 }
 
-void PulseCoinText() {
-  const CoinUpdate* display = CoinUpdate::coinUpdate;
-  if (!display || !display->HomeCoinText) return Log::Debug("cointext obj is null");
-  DotweenEffects::instance->ScaleObject(display->HomeCoinText->gameObject());
-}
-
 }  // namespace
 
 void AdManager::Awake() {
@@ -35,18 +29,18 @@ void AdManager::Awake() {
   Ads& ads = Services::Get().ads;
   ads.Initialise(/*sameAppKey=*/true, [](const Outcome&) { Log::Debug("Ads initialized"); });
   adUnitId = Settings::Text("ads.rewarded_unit_id");
-  ads.CreateRewardedAd(adUnitId,
-                       {.loaded = Bind(this, &AdManager::HandleRewardedAdLoaded),
-                        .failedToLoad = Bind(this, &AdManager::HandleRewardedAdFailedToLoad),
-                        .opening = Bind(this, &AdManager::HandleRewardedAdOpening),
-                        .failedToShow = Bind(this, &AdManager::HandleRewardedAdFailedToShow),
-                        .earnedReward = Bind(this, &AdManager::HandleRewardedAdRewarded),
-                        .closed = Bind(this, &AdManager::HandleRewardedAdClosed)});
+  rewardedAd = &ads.CreateRewardedAd(
+      adUnitId, {.loaded = Bind(this, &AdManager::HandleRewardedAdLoaded),
+                 .failedToLoad = Bind(this, &AdManager::HandleRewardedAdFailedToLoad),
+                 .opening = Bind(this, &AdManager::HandleRewardedAdOpening),
+                 .failedToShow = Bind(this, &AdManager::HandleRewardedAdFailedToShow),
+                 .earnedReward = Bind(this, &AdManager::HandleRewardedAdRewarded),
+                 .closed = Bind(this, &AdManager::HandleRewardedAdClosed)});
 }
 
 void AdManager::UserChoseToWatchAd() {
   Log::Debug("RequestRewardBasedVideo");
-  Services::Get().ads.Load();
+  rewardedAd->Load();
   SplashScreenScript::instance->OpenLoadingScreen();
   SetBusy(true);
 }
@@ -58,7 +52,7 @@ void AdManager::SetBusy(bool busy) {
 
 void AdManager::HandleRewardedAdLoaded() {
   Log::Debug("HandleRewardedAdLoaded event received");
-  if (Ads& ads = Services::Get().ads; ads.IsLoaded()) ads.Show();
+  if (rewardedAd->IsLoaded()) rewardedAd->Show();
 }
 
 void AdManager::HandleRewardedAdFailedToLoad(const std::string& error) {
@@ -83,6 +77,13 @@ void AdManager::HandleRewardedAdRewarded(int amount, const std::string& type) {
   UpdateSingleData::instance->UpdateCoin(coinsToAdd);
   PulseCoinText();
   CustomEvents::SendForUser(CustomEvents::AD_BONUS_GRANTED);
+}
+
+void AdManager::PulseCoinText() {
+  const CoinUpdate* display = CoinUpdate::coinUpdate;
+  if (!display || !display->HomeCoinText) return Log::Debug("cointext obj is null");
+  coinObj = display->HomeCoinText->gameObject();
+  DotweenEffects::instance->ScaleObject(coinObj);
 }
 
 void AdManager::HandleRewardedAdClosed() {

@@ -8,6 +8,8 @@
 
 namespace vomple {
 
+class RewardedAd;
+
 class AdManager : public Component {
  public:
   static inline Ref<AdManager> instance;
@@ -18,10 +20,13 @@ class AdManager : public Component {
 
   int coinsToAdd = 5;
   std::string adUnitId;
+  RewardedAd* rewardedAd = nullptr;  // owned by the ad service
+  Ref<GameObject> coinObj;
 
  private:
   void Awake() override;
   void SetBusy(bool busy);
+  void PulseCoinText();
 
   void HandleRewardedAdLoaded();
   void HandleRewardedAdFailedToLoad(const std::string& error);

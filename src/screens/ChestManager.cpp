@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "online/UpdateSingleData.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/scene/Tween.h"
 #include "platform/ui/Button.h"
-#include "screens/DotweenEffects.h"
 #include "screens/SetChestElementData.h"
 
 namespace vomple {
@@ -16,20 +16,19 @@ constexpr Seconds kFlightTime = 1, kSettleTime = 0.5f, kForgetDelay = 2;
 
 }  // namespace
 
-void ChestManager::SetReady(bool ready) {
+void ChestManager::SetReady(GameObject& popup, bool ready) {
   ClaimBtn->SetInteractable(false);
-  ChestPopup->SetActive(ready);
+  popup.SetActive(ready);
 }
 
-void ChestManager::ChestClick() {
+void ChestManager::PresentChest(GameObject& popup) {
   OpenChestPanel->SetActive(true);
-  ChestPopup->SetActive(false);
+  popup.SetActive(false);
 }
 
 void ChestManager::OpenChestClick() {
   ClaimChestPanel->SetActive(true);
   OpenChestPanel->SetActive(false);
-  DotweenEffects::instance->PlayStarSound();
   DrawPrizes();
   for (int slot = 0; slot < maxElement; ++slot) FlyToSlot(slot);
 }
@@ -61,14 +60,14 @@ void ChestManager::Land(Ref<GameObject> element, int slot) {
   Tween::MoveLocal(element, {0, 0}, kSettleTime);
   if (slot < maxElement - 1) return;
   ClaimBtn->SetInteractable(true);
-  Log::Debug("claim button on");
+  OnClaimable();
 }
 
 void ChestManager::ClaimChestClick() {
   ClaimBtn->SetInteractable(false);
   for (const int index : GeneratedElemNumber) {
     Log::Debug("element == {}", NameOf(prizes.ElementNames[index]));
-    GrantPrize(prizes.ElementNames[index], prizes.ElementCounts[index]);
+    GrantPrize(*updateData, prizes.ElementNames[index], prizes.ElementCounts[index]);
   }
   OnClaimed();
   ClaimChestPanel->SetActive(false);

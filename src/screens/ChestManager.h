@@ -13,7 +13,6 @@ class Button;
 
 class ChestManager : public Component {
  public:
-  void ChestClick();
   void OpenChestClick();
   void ClaimChestClick();
   // Takes every panel down. An unclaimed chest is offered again on the next home entry.
@@ -25,8 +24,7 @@ class ChestManager : public Component {
   // The drawn entries of `prizes`, in draw order.
   std::vector<int> GeneratedElemNumber;
 
-  // The sign on the home screen that the chest is ready.
-  Ref<GameObject> ChestPopup;
+  Ref<UpdateSingleData> updateData;
   Ref<GameObject> OpenChestPanel, ClaimChestPanel;
   Ref<Button> ClaimBtn;
   // Where the prizes appear, and the slots that they fly to.
@@ -36,7 +34,11 @@ class ChestManager : public Component {
   Template elementPrefab;
 
  protected:
-  void SetReady(bool ready);
+  // `popup` is the sign on the home screen that the chest is ready.
+  void SetReady(GameObject& popup, bool ready);
+  void PresentChest(GameObject& popup);
+  // The last prize has reached its slot.
+  virtual void OnClaimable() {}
   // Sets the chest's next goal.
   virtual void OnClaimed() = 0;
 

@@ -3,41 +3,14 @@
 #include "platform/device/Log.h"
 #include "platform/services/RealtimeDatabase.h"
 #include "platform/ui/Text.h"
-#include "screens/Notice.h"
+#include "screens/InAppPurchaseBundle.h"
+#include "screens/SplashScreenScript.h"
 #include "state/Globals.h"
 
 namespace vomple {
 namespace {
 
 constexpr int kLastLevelWithoutSale = 10;
-constexpr Seconds kNoticeTime = 2.5f;
-
-// Nothing unless every child is there and sound. A negative count would take from the buyer.
-std::optional<FlashSaleManager::Offer> ParseOffer(const Snapshot& node) {
-  FlashSaleManager::Offer offer{.Price = node.Child("Price").Text(),
-                                .PurchaseDate = node.Child("PurchaseDate").Text()};
-  if (offer.Price.empty() || !node.Has("PurchaseDate")) return std::nullopt;
-
-  InAppPurchaseBundle& contents = offer.contents;
-  const std::pair<const char*, int&> numbers[] = {
-      {"Coins", contents.gold_coins},
-      {"InfiniteLives", contents.infiniteTime},
-      {"Discount", offer.Discount},
-      {"Beanstalk", contents.beanStalks},
-      {"GlassSlippers", contents.glassSlippers},
-      {"Kick", contents.giantKicks},
-      {"Sword", contents.swords},
-      {"Cannon", contents.cannons},
-      {"Crystal", contents.crystalBalls},
-      {"Tornado", contents.tornado},
-  };
-  for (const auto& [key, field] : numbers) {
-    const std::optional<int> number = node.Child(key).Int();
-    if (!number || *number < 0) return std::nullopt;
-    field = *number;
-  }
-  return offer;
-}
 
 }  // namespace
 
@@ -51,40 +24,65 @@ void FlashSaleManager::CheckEligibleForFlashSale() {
 }
 
 void FlashSaleManager::OnOfferRead(const Result<Snapshot>& node) {
-  const std::optional<Offer> offer = ParseOffer(node.value);
-  if (!offer || !Globals::DataFetched) return;
+  if (!Globals::DataFetched || !ReadOffer(node.value)) return;
   Log::Debug("Data...");
-  offer_ = *offer;
   ShowOffer();
 }
 
+// False unless every child is there and sound. A negative count would take from the buyer.
+bool FlashSaleManager::ReadOffer(const Snapshot& node) {
+  const std::pair<const char*, int&> numbers[] = {
+      {"Coins", Coins},
+      {"InfiniteLives", InfiniteLivesTime},
+      {"Discount", Discount},
+      {"Beanstalk", BeanStalkCount},
+      {"GlassSlippers", SlippersCount},
+      {"Kick", KickCount},
+      {"Sword", SwordCount},
+      {"Cannon", CannonCount},
+      {"Crystal", CrystalCount},
+      {"Tornado", TornadoCount},
+  };
+  for (const auto& [key, field] : numbers) {
+    const std::optional<int> number = node.Child(key).Int();
+    if (!number || *number < 0) return false;
+    field = *number;
+  }
+  Price = node.Child("Price").Text();
+  PurchaseDate = node.Child("PurchaseDate").Text();
+  return !Price.empty() && node.Has("PurchaseDate");
+}
+
 void FlashSaleManager::ShowOffer() {
-  const InAppPurchaseBundle& contents = offer_.contents;
   const auto show = [](Text& label, int count) { label.text = fmt::format("x{}", count); };
   flashSalePopup->SetActive(true);
-  show(*SwordText, contents.swords);
-  show(*BeanStalkText, contents.beanStalks);
-  show(*KickText, contents.giantKicks);
-  show(*SlippersText, contents.glassSlippers);
-  show(*CannonText, contents.cannons);
-  show(*TornadoText, contents.tornado);
-  show(*CrystalText, contents.crystalBalls);
-  livesText->text = fmt::format("x{}hr", contents.infiniteTime);
-  coinText->SetNumber(contents.gold_coins);
-  priceText->text = "$" + offer_.Price;
-  discountText->text = fmt::format("Get {}% more", offer_.Discount);
+  show(*SwordText, SwordCount);
+  show(*BeanStalkText, BeanStalkCount);
+  show(*KickText, KickCount);
+  show(*SlippersText, SlippersCount);
+  show(*CannonText, CannonCount);
+  show(*TornadoText, TornadoCount);
+  show(*CrystalText, CrystalCount);
+  livesText->text = fmt::format("x{}hr", InfiniteLivesTime);
+  coinText->SetNumber(Coins);
+  priceText->text = "$" + Price;
+  discountText->text = fmt::format("Get {}% more", Discount);
 }
 
 void FlashSaleManager::CloseFlashSalePopup() { flashSalePopup->SetActive(false); }
 
-void FlashSaleManager::DoNotClose() { infoPopup->Show("Processing..."); }
-
 void FlashSaleManager::UpdateSaleData() {
-  offer_.contents.PurchaseBundle();
-  CloseFlashSalePopup();
-  infoPopup->ShowFor("Data Updated!", kNoticeTime);
+  const InAppPurchaseBundle offer{.gold_coins = Coins,
+                                  .cannons = CannonCount,
+                                  .crystalBalls = CrystalCount,
+                                  .tornado = TornadoCount,
+                                  .giantKicks = KickCount,
+                                  .swords = SwordCount,
+                                  .beanStalks = BeanStalkCount,
+                                  .glassSlippers = SlippersCount,
+                                  .infiniteTime = InfiniteLivesTime};
+  offer.Grant(*splashScreenScript->updateData);
+  ShowOutcome("Data Updated!");
 }
-
-void FlashSaleManager::InAppFail() { infoPopup->ShowFor("Try Again!", kNoticeTime); }
 
 }  // namespace vomple

@@ -4,42 +4,42 @@
 
 #include <string>
 
-#include "platform/scene/GameObject.h"
 #include "platform/services/Outcome.h"
-#include "screens/InAppPurchaseBundle.h"
+#include "screens/StoreFront.h"
 
 namespace vomple {
 
-class Notice;
 class Snapshot;
-class Text;
+class SplashScreenScript;
 
-class FlashSaleManager : public Component {
+class FlashSaleManager : public StoreFront {
  public:
-  struct Offer {
-    InAppPurchaseBundle contents;
-    int Discount = 0;   // the advertised extra, in percent
-    std::string Price;  // as shown, without a currency sign
-    std::string PurchaseDate;
-  };
+  FlashSaleManager() : StoreFront(/*outcomeTime=*/2.5f) {}
 
   void CheckEligibleForFlashSale();
   void CloseFlashSalePopup();
 
-  void DoNotClose();
   void UpdateSaleData();
-  void InAppFail();
+  void InAppFail() { ShowTryAgain(); }
+
+  // The offer.
+  int Coins = 0;
+  int InfiniteLivesTime = 0;  // in hours
+  int Discount = 0;           // the advertised extra, in percent
+  int BeanStalkCount = 0, SlippersCount = 0, KickCount = 0, SwordCount = 0;
+  int CannonCount = 0, CrystalCount = 0, TornadoCount = 0;
+  std::string Price;  // as shown, without a currency sign
+  std::string PurchaseDate;
 
   Ref<GameObject> flashSalePopup;
   Ref<Text> SwordText, BeanStalkText, KickText, SlippersText, CannonText, TornadoText, CrystalText;
   Ref<Text> livesText, coinText, priceText, discountText;
-  Ref<Notice> infoPopup;
+  Ref<SplashScreenScript> splashScreenScript;
 
  private:
   void OnOfferRead(const Result<Snapshot>& node);
+  bool ReadOffer(const Snapshot& node);
   void ShowOffer();
-
-  Offer offer_;
 };
 
 }  // namespace vomple

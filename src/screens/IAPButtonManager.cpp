@@ -10,21 +10,21 @@
 namespace vomple {
 
 void IAPButtonManager::OnIAPClick() {
-  if (SplashScreenScript* home = SplashScreenScript::instance) home->OpenLoadingScreen();
+  splashScreen = SplashScreenScript::instance;
+  if (splashScreen) splashScreen->OpenLoadingScreen();
   Services::Get().database.Read(CloudRecord::PathOf(Globals::userDetails.UserId),
                                 Bind(this, &IAPButtonManager::OnRecordRead));
 }
 
 void IAPButtonManager::OnRecordRead(const Result<Snapshot>& record) {
-  SplashScreenScript* home = SplashScreenScript::instance;
-  if (home) home->CloseLoadingScreen();
+  if (splashScreen) splashScreen->CloseLoadingScreen();
 
   if (!record.Ok())
     purchaseScript->ShowTryAgain();
   else if (record.value.Exists())
     purchaseScript->SetProductId(bundleType);
-  else if (home)
-    home->OnLogOut(CloudRecord::kPleaseLogin);
+  else if (splashScreen)
+    splashScreen->OnLogOut(CloudRecord::kPleaseLogin);
   else
     purchaseScript->SetInfo(CloudRecord::kPleaseLogin);
 }

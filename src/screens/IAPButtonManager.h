@@ -4,12 +4,13 @@
 
 #include "platform/scene/Component.h"
 #include "platform/services/Outcome.h"
-#include "screens/ShopProduct.h"
+#include "screens/InAppPurchaseBundle.h"
 
 namespace vomple {
 
 class InAppPurchaseScript;
 class Snapshot;
+class SplashScreenScript;
 
 class IAPButtonManager : public Component {
  public:
@@ -20,6 +21,7 @@ class IAPButtonManager : public Component {
 
   IAPBundleType bundleType;
   Ref<InAppPurchaseScript> purchaseScript;
+  Ref<SplashScreenScript> splashScreen;  // null inside a level
 
  private:
   void OnRecordRead(const Result<Snapshot>& record);

@@ -6,7 +6,6 @@
 #include "platform/device/Json.h"
 #include "platform/device/Log.h"
 #include "platform/device/Settings.h"
-#include "screens/ShopProduct.h"
 #include "state/Globals.h"
 
 namespace vomple {
@@ -17,12 +16,12 @@ constexpr const char* kEmptyFields[] = {
     "TaxPayerNumber", "FirstName", "LastName",  "CompanyName", "PrimaryEmail", "SecondaryEmail",
     "IsCustomer",     "OldID",     "HomePhone", "WorkPhone",   "FaxPhone",     "CellPhone"};
 
-Json Report(const std::string& productId) {
+Json Report(int reportNumber) {
   Json report = {{"Token", Settings::Text("backend.token")},
                  {"Context", "VANTROLYX"},
                  {"DealerID", Globals::distributorID}};
   for (const char* field : kEmptyFields) report[field] = "";
-  report["product_id"] = ShopProduct::ReportNumber(productId);
+  report["product_id"] = reportNumber;
   report["payment_mode"] = "PLAYSTORE";
   report["recurring"] = false;
   return report;
@@ -34,11 +33,11 @@ std::string Compact(const Json& report) {
 
 }  // namespace
 
-void InAppPurchaseDetails::Post(const std::string& productId) {
+void InAppPurchaseDetails::Post(int reportNumber) {
   if (Globals::distributorID.empty())
     return Log::Debug("IAP post func ::: No distributor ID found");
 
-  Json report = Report(productId);
+  Json report = Report(reportNumber);
   const std::string body = Compact(report);
   report.erase("Token");
   Log::Debug("Sending IAP details ::::: {}", Compact(report));

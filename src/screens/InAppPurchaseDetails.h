@@ -2,13 +2,11 @@
 // and token are the settings "backend.url" and "backend.token".
 #pragma once
 
-#include <string>
-
 namespace vomple {
 
 struct InAppPurchaseDetails {
   // Sends nothing for a player without a distributor. The answer is only logged.
-  static void Post(const std::string& productId);
+  static void Post(int reportNumber);
 };
 
 }  // namespace vomple

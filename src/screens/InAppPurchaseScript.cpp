@@ -1,5 +1,7 @@
 #include "screens/InAppPurchaseScript.h"
 
+#include <algorithm>
+
 #include "online/AppsFlyerSetUp.h"
 #include "online/CustomEvents.h"
 #include "online/FirestoreManager.h"
@@ -11,33 +13,20 @@
 #include "platform/ui/Text.h"
 #include "screens/IAPButton.h"
 #include "screens/InAppPurchaseDetails.h"
-#include "screens/Notice.h"
 #include "state/Globals.h"
 #include "state/SceneNames.h"
 
 namespace vomple {
-namespace {
-
-constexpr Seconds kNoticeTime = 2;
-
-// The two services take the same parameters in opposite orders.
-void SendPurchaseEvent(CustomEvents::Name event, const StoreProduct& product) {
-  if (!AppsFlyerSetUp::Instance) return;
-  const std::string price = product.currency + " " + product.price;
-  const std::string& userId = Globals::userDetails.UserId;
-  AppsFlyerSetUp::CustomEventCall(event, {{CustomEvents::PURCHASE_PRICE, price},
-                                          {CustomEvents::BUNDLE_ID, product.id},
-                                          {CustomEvents::USER_ID, userId}});
-  Services::Get().analytics.LogEvent(event, {{CustomEvents::USER_ID, userId},
-                                             {CustomEvents::BUNDLE_ID, product.id},
-                                             {CustomEvents::PURCHASE_PRICE, price}});
-}
-
-}  // namespace
 
 std::string PriceLabel(const std::string& productId) {
   const StoreProduct product = Services::Get().store.Product(productId);
   return (product.currency == "USD" ? "$" : product.currency + " ") + product.price;
+}
+
+void InAppPurchaseScript::Awake() {
+  for (const ShopProduct& product : ShopProduct::All())
+    BundlesDict[product.id] = product.reportNumber;
+  BundlesDict[ShopProduct::FlashSaleId()] = ShopProduct::FlashSaleReportNumber();
 }
 
 void InAppPurchaseScript::SetProductId(IAPBundleType type) {
@@ -54,40 +43,63 @@ void InAppPurchaseScript::SetProductId(IAPBundleType type) {
 
 void InAppPurchaseScript::CloseAlertScreen() { AlertScreen->SetActive(false); }
 
-void InAppPurchaseScript::DoNotClose() { infoPopup->Show("Processing..."); }
-
 void InAppPurchaseScript::OnPurchaseCompleted(const StoreProduct& product) {
-  const bool granted = UpdateData(product.id);
-  if (!granted) Log::Warn("The purchase of {} granted nothing", product.id);
-  CloseAlertScreen();
-  infoPopup->ShowFor(granted ? "Data updated!" : "Something went wrong!", kNoticeTime);
-  SendPurchaseEvent(CustomEvents::PURCHASE_COMPLETED, product);
+  Record(product);
+  const bool granted = UpdateData(prodID);
+  if (!granted) Log::Warn("The purchase of {} granted nothing", prodID);
+  ShowOutcome(granted ? "Data updated!" : "Something went wrong!");
+  SendPurchaseEvent(CustomEvents::PURCHASE_COMPLETED);
   FirestoreManager::SetFirestoreData();
-  InAppPurchaseDetails::Post(product.id);
-}
-
-bool InAppPurchaseScript::UpdateData(const std::string& prodID) {
-  const ShopProduct* product = ShopProduct::WithId(prodID);
-  if (!product) return false;
-  if (product->IsBundle()) {
-    Log::Debug("IAP name {}", product->title);
-    product->contents.PurchaseBundle();
-  } else {
-    UpdateSingleData::instance->UpdateCoin(product->contents.gold_coins);
-  }
-  return true;
+  SendReport();
 }
 
 void InAppPurchaseScript::OnPurchaseFailed(const StoreProduct& product, const std::string& reason) {
   Log::Debug("The purchase of {} failed: {}", product.id, reason);
   ShowTryAgain();
-  SendPurchaseEvent(CustomEvents::PURCHASE_FAILED, product);
+  Record(product);
+  SendPurchaseEvent(CustomEvents::PURCHASE_FAILED);
 }
 
-void InAppPurchaseScript::ShowTryAgain() { infoPopup->ShowFor("Try Again!", kNoticeTime); }
+void InAppPurchaseScript::Record(const StoreProduct& product) {
+  prodID = product.id;
+  price = product.price;
+  currency = product.currency;
+}
+
+bool InAppPurchaseScript::UpdateData(const std::string& productId) const {
+  const ShopProduct* product = ShopProduct::WithId(productId);
+  if (!product) return false;
+  if (!product->IsBundle()) {
+    UpdateSingleData::instance->UpdateCoin(product->contents.gold_coins);
+    return true;
+  }
+  const auto bundle = std::ranges::find(iapBundles, product->type, &InAppPurchaseBundle::type);
+  if (bundle == iapBundles.end()) return false;
+  Log::Debug("IAP name {}", bundle->name);
+  bundle->PurchaseBundle();
+  return true;
+}
+
+// The two services take the same parameters in opposite orders.
+void InAppPurchaseScript::SendPurchaseEvent(CustomEvents::Name event) const {
+  if (!AppsFlyerSetUp::Instance) return;
+  const std::string paid = currency + " " + price;
+  const std::string& userId = Globals::userDetails.UserId;
+  AppsFlyerSetUp::CustomEventCall(event, {{CustomEvents::PURCHASE_PRICE, paid},
+                                          {CustomEvents::BUNDLE_ID, prodID},
+                                          {CustomEvents::USER_ID, userId}});
+  Services::Get().analytics.LogEvent(event, {{CustomEvents::USER_ID, userId},
+                                             {CustomEvents::BUNDLE_ID, prodID},
+                                             {CustomEvents::PURCHASE_PRICE, paid}});
+}
+
+void InAppPurchaseScript::SendReport() {
+  iapBundleValue = BundlesDict.contains(prodID) ? BundlesDict.at(prodID) : 0;
+  InAppPurchaseDetails::Post(iapBundleValue);
+}
 
 void InAppPurchaseScript::SetInfo(const std::string& text) {
-  infoPopup->Show(text);
+  ShowInfo(text);
   StartRoutine(LoadHome());
 }
 

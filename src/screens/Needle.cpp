@@ -8,9 +8,10 @@ namespace vomple {
 
 void Needle::OnTriggerStay(Collider& segment) {
   if (!isStopped) return;
-  isStopped = false;
+  Log::Debug("{}", segment.gameObject().name);
   prizeType = segment.gameObject().Get<SpinType>()->type;
-  Log::Debug("{}: {}", segment.gameObject().name, NameOf(prizeType));
+  Log::Debug("{}", NameOf(prizeType));
+  isStopped = false;
   Invoke(&Needle::ReceivePrize, 0.2f);
 }
 

@@ -46,8 +46,7 @@ std::string NameOf(PrizeTypes kind) { return RowOf(kind).name; }
 
 Sprite PictureOf(PrizeTypes kind) { return RowOf(kind).picture; }
 
-void GrantPrize(PrizeTypes kind, int count) {
-  UpdateSingleData& updateData = *UpdateSingleData::instance;
+void GrantPrize(UpdateSingleData& updateData, PrizeTypes kind, int count) {
   if (kind == PrizeTypes::Lives) {
     Globals::userDetails.Lives += count;
     updateData.UpdateLives();

@@ -8,6 +8,8 @@
 
 namespace vomple {
 
+class UpdateSingleData;
+
 enum class PrizeTypes {
   BeanStalk,
   GiantKick,
@@ -25,7 +27,7 @@ enum class PrizeTypes {
 std::string NameOf(PrizeTypes kind);
 Sprite PictureOf(PrizeTypes kind);
 // Adds the prize to the player's record and saves it. `Star` and `NONE` grant nothing.
-void GrantPrize(PrizeTypes kind, int count);
+void GrantPrize(UpdateSingleData& updateData, PrizeTypes kind, int count);
 
 // One of the tables of assets/data/prizes.json, as parallel lists.
 struct PrizeTable {

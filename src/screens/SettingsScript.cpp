@@ -11,7 +11,6 @@
 #include "screens/BackgroundSoundHandler.h"
 #include "screens/EnableImage.h"
 #include "screens/GameplaySoundHandler.h"
-#include "screens/Notice.h"
 #include "screens/ProfanityFilter.h"
 #include "screens/SplashScreenScript.h"
 #include "state/Globals.h"
@@ -60,7 +59,7 @@ void SettingsScript::SettingBtnClick() {
 
 void SettingsScript::OnSupportBtnClick() {
   if (!Device::Get().OpenUrl(Settings::Text("support.url")))
-    ErrorPopup->ShowFor("The support page could not be opened.", kErrorTime);
+    ShowErrorBriefly("The support page could not be opened.");
 }
 
 void SettingsScript::ForgetPlayer() {
@@ -112,7 +111,7 @@ void SettingsScript::EditComplete() {
   const std::string& name = username->Value();
   std::string& stored = Globals::userDetails.UserName;
   if (name == stored) return ResetEditField(true);
-  if (const char* objection = ObjectionTo(name)) return ErrorPopup->ShowFor(objection, kErrorTime);
+  if (const char* objection = ObjectionTo(name)) return ShowErrorBriefly(objection);
 
   ResetEditField(true);
   CloseError();
@@ -122,6 +121,22 @@ void SettingsScript::EditComplete() {
   SplashScreenScript::instance->userName->text = name;
 }
 
-void SettingsScript::CloseError() { ErrorPopup->Close(); }
+void SettingsScript::ShowError(std::string message) {
+  StopRoutines();
+  errorText->text = std::move(message);
+  ErrorPopup->SetActive(true);
+}
+
+void SettingsScript::ShowErrorBriefly(std::string message) {
+  ShowError(std::move(message));
+  StartRoutine(CloseErrorLater());
+}
+
+Routine SettingsScript::CloseErrorLater() {
+  co_await Wait(kErrorTime);
+  CloseError();
+}
+
+void SettingsScript::CloseError() { ErrorPopup->SetActive(false); }
 
 }  // namespace vomple

@@ -13,7 +13,6 @@ class EnableImage;
 struct HttpResponse;
 class Image;
 class InputField;
-class Notice;
 class Text;
 class ToggleGroup;
 
@@ -43,14 +42,14 @@ class SettingsScript : public Component {
   void SetAvatarBtnClick();
   void UpdateMyAvatar();
   void CloseAlertPopup();
+  void CloseAvatarUpdated();
   void CreateAvatar();
 
   Ref<EnableImage> Sound, Music;
   Ref<InputField> username;
   Ref<GameObject> editIcon, saveIcon;
-  Ref<Notice> ErrorPopup, AvatarUpdated;
-  Ref<GameObject> AlertPopup, AvatarScreen;
-  Ref<Text> alertText;
+  Ref<GameObject> ErrorPopup, AlertPopup, AvatarScreen, AvatarUpdated;
+  Ref<Text> errorText, alertText;
   // Each of its toggles has an `AvatarSelection` beside it.
   Ref<ToggleGroup> AvatarToggleGroup;
   // The built-in avatars. The last part of a picture's name is the avatar's id.
@@ -64,6 +63,10 @@ class SettingsScript : public Component {
 
  private:
   void Awake() override;
+  // Stays until it is closed. A newer error replaces the older one and its timer.
+  void ShowError(std::string message);
+  void ShowErrorBriefly(std::string message);
+  Routine CloseErrorLater();
   void OnPictureDownloaded(const std::string& userId, const HttpResponse& response);
   void ShowPicture(const Sprite& picture);
 };

@@ -6,13 +6,14 @@
 #include "platform/ui/Text.h"
 #include "screens/AvatarSelection.h"
 #include "screens/Base64Handler.h"
-#include "screens/Notice.h"
 #include "screens/SettingsScript.h"
 #include "state/Globals.h"
 #include "state/SceneNames.h"
 
 namespace vomple {
 namespace {
+
+constexpr Seconds kUpdatedTime = 1.5f;
 
 UserDetails& Player() { return Globals::userDetails; }
 
@@ -60,7 +61,6 @@ void SettingsScript::OpenChangeAvatar() {
 void SettingsScript::CloseChangeAvatar() { AvatarScreen->SetActive(false); }
 
 void SettingsScript::SetAvatarBtnClick() {
-  if (!AvatarToggleGroup->Active()) return;
   if (!UsesFacebookPicture()) return UpdateMyAvatar();
   alertText->text = "If you set this avatar, your Facebook profile pic will be lost.";
   AlertPopup->SetActive(true);
@@ -76,13 +76,16 @@ void SettingsScript::UpdateMyAvatar() {
   downloadedTex = {};
   SetMyAvatar();
   CloseAlertPopup();
-  AvatarUpdated->ShowFor("Avatar updated!", 1.5f);
+  AvatarUpdated->SetActive(true);
+  Invoke(&SettingsScript::CloseAvatarUpdated, kUpdatedTime);
 }
+
+void SettingsScript::CloseAvatarUpdated() { AvatarUpdated->SetActive(false); }
 
 void SettingsScript::CloseAlertPopup() { AlertPopup->SetActive(false); }
 
 void SettingsScript::CreateAvatar() {
-  if (!downloadedTex) return ErrorPopup->Show("No facebook profile image found.");
+  if (!downloadedTex) return ShowError("No facebook profile image found.");
   Globals::myProfileImagebase64 = Base64Handler::ConvertTexToBase64(downloadedTex);
   Scenes::Load(kAvatarScene);
 }

@@ -20,9 +20,11 @@ IAPBundleType ParseType(const std::string& name) {
   return static_cast<IAPBundleType>(found - kTypeNames.begin());
 }
 
-InAppPurchaseBundle ParseContents(const Json& contents) {
-  const auto count = [&](const char* key) { return contents.value(key, 0); };
-  return {.gold_coins = count("gold_coins"),
+InAppPurchaseBundle ParseContents(const Json& row) {
+  const auto count = [&](const char* key) { return row.at("contents").value(key, 0); };
+  return {.type = ParseType(row.at("type")),
+          .name = row.at("title"),
+          .gold_coins = count("gold_coins"),
           .cannons = count("cannons"),
           .crystalBalls = count("crystalBalls"),
           .tornado = count("tornado"),
@@ -42,7 +44,7 @@ std::vector<ShopProduct> LoadProducts() {
                         .picture = row.at("picture"),
                         .tag = row.value("tag", ""),
                         .reportNumber = row.at("reportNumber"),
-                        .contents = ParseContents(row.at("contents"))});
+                        .contents = ParseContents(row)});
   return products;
 }
 
@@ -66,11 +68,7 @@ const ShopProduct* ShopProduct::WithId(const std::string& id) {
 
 std::string ShopProduct::FlashSaleId() { return FlashSale().at("id"); }
 
-int ShopProduct::ReportNumber(const std::string& id) {
-  if (id == FlashSaleId()) return FlashSale().at("reportNumber");
-  const ShopProduct* product = WithId(id);
-  return product ? product->reportNumber : 0;
-}
+int ShopProduct::FlashSaleReportNumber() { return FlashSale().at("reportNumber"); }
 
 std::string ShopProduct::TypeName() const { return kTypeNames[static_cast<std::size_t>(type)]; }
 

@@ -8,20 +8,6 @@
 
 namespace vomple {
 
-enum class IAPBundleType {
-  QueenBundle,
-  PrincessBundle,
-  DuchessBundle,
-  BaronessBundle,
-  FairyBundle,
-  Coins150,
-  Coins500,
-  Coins1000,
-  Coins2000,
-  Coins4000,
-  Coins8000,
-};
-
 struct ShopProduct {
   // In the order of the shelves.
   static const std::vector<ShopProduct>& All();
@@ -30,8 +16,7 @@ struct ShopProduct {
   static const ShopProduct* WithId(const std::string& id);
 
   static std::string FlashSaleId();
-  // The number by which the back end knows a product; 0 for an unknown one.
-  static int ReportNumber(const std::string& id);
+  static int FlashSaleReportNumber();
 
   bool IsBundle() const { return type < IAPBundleType::Coins150; }
   // Such as "Coins500".
@@ -41,6 +26,7 @@ struct ShopProduct {
   std::string id, title, picture;
   // A few words that single the product out; usually none.
   std::string tag;
+  // The number by which the back end knows the product.
   int reportNumber;
   // A coin pack holds coins only.
   InAppPurchaseBundle contents;

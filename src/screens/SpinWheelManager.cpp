@@ -78,16 +78,15 @@ void SpinWheelManager::GetPrize(PrizeTypes kind) {
   WinScreen->SetActive(true);
   WinScreen->Get<Animator>()->SetBool("Active", true);
   SpinScreen->SetActive(false);
-  DotweenEffects::instance->PlayStarSound();
 }
 
 void SpinWheelManager::ClaimPrize() {
   CustomEvents::SendForUser(CustomEvents::CLAIM_DAILY_REWARD);
   Log::Debug("Prize Claimed");
-  UpdateSingleData::instance->UpdateSpinWheel(true);
+  updateData->UpdateSpinWheel(true);
   Globals::userDetails.SpinWheelClaimTime = NetworkTimeHandler::GetNewTimeText();
-  UpdateSingleData::instance->UpdateSpinWheelClaimTime();
-  GrantPrize(prizeReceived, elementCount);
+  updateData->UpdateSpinWheelClaimTime();
+  GrantPrize(*updateData, prizeReceived, elementCount);
   Log::Debug("Data Updated");
   SpinWheelTimeManager::instance->CheckForSpinWheel();
   WinScreen->SetActive(false);

@@ -33,6 +33,7 @@ class SpinWheelManager : public Component {
 
   Ref<GameObject> SpinWheel, SpinScreen, WinScreen;
   Ref<Needle> needle;
+  Ref<UpdateSingleData> updateData;
   Ref<Text> elemName, elemCount;
   Ref<Image> elemImage;
   Ref<Button> spinBtn, stopBtn, claimBtn;

@@ -27,8 +27,12 @@ double SpinWheelTimeManager::SecondsToNextSpin() const {
   if (!player.SpinWheelClaimed) return 0;
   const std::optional<DateTime> claimed = TimeText::Parse(player.SpinWheelClaimTime);
   if (!claimed) return 0;
-  const double left = nextRewardTime - SecondsBetween(*claimed, NetworkTimeHandler::GetNewTime());
-  Log::Debug("{} -- {} -- {}", player.SpinWheelClaimTime, nextRewardTime, left);
+  const auto end = FromUnixTime(std::chrono::system_clock::to_time_t(*claimed) + nextRewardTime);
+  if (!end) return 0;
+  const double left = SecondsBetween(NetworkTimeHandler::GetNewTime(), *end);
+  Log::Debug("{} -- {} -- {} -- {}", player.SpinWheelClaimTime, nextRewardTime,
+             TimeText::Format(*end), left);
+  Log::Debug("{}", left);
   return left;
 }
 
@@ -37,7 +41,7 @@ void SpinWheelTimeManager::UpdateSpinTime() {
   shownSeconds_ = -1;
   SpinButton->SetInteractable(true);
   TimerText->text = "Daily Reward";
-  UpdateSingleData::instance->UpdateSpinWheel(false);
+  updateData->UpdateSpinWheel(false);
 }
 
 void SpinWheelTimeManager::Update() {

@@ -8,6 +8,7 @@ namespace vomple {
 
 class Button;
 class Text;
+class UpdateSingleData;
 
 class SpinWheelTimeManager : public Component {
  public:
@@ -19,6 +20,7 @@ class SpinWheelTimeManager : public Component {
   double remainingTime = 0;
   Ref<Text> TimerText;
   Ref<Button> SpinButton;
+  Ref<UpdateSingleData> updateData;
 
  private:
   void Awake() override;

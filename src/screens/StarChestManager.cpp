@@ -10,22 +10,27 @@ namespace vomple {
 
 void StarChestManager::SetStarChest() {
   const int stars = Globals::userDetails.StarsEarned;
-  SetReady(stars >= maxStars);
-  if (stars >= maxStars) {
-    Log::Debug("Open chest");
-    extraStars = stars - maxStars;
-  }
-  SetStarValue(stars);
+  SetReady(*StarChestPopup, stars >= maxStars);
+  if (stars < maxStars) return SetStarValue(stars);
+  Log::Debug("Open chest");
+  extraStars = stars - maxStars;
+  // The counter stops at a full chest, but the record keeps every star, so that a player who leaves
+  // before the claim loses none.
+  ShowStars(maxStars);
+  updateData->UpdateStars(stars);
 }
 
-// The counter stops at a full chest, but the record keeps every star, so that a player who leaves
-// before the claim loses none.
+void StarChestManager::OnClaimable() { Log::Debug("claim button on"); }
+
 void StarChestManager::SetStarValue(int stars) {
-  const int shown = std::min(stars, maxStars);
-  starValue->text = fmt::format("{}/{}", shown, maxStars);
+  ShowStars(stars);
+  updateData->UpdateStars(stars);
+}
+
+void StarChestManager::ShowStars(int stars) {
+  starValue->text = fmt::format("{}/{}", stars, maxStars);
   starFill->maxValue = static_cast<float>(maxStars);
-  starFill->SetValue(static_cast<float>(shown));
-  UpdateSingleData::instance->UpdateStars(stars);
+  starFill->SetValue(static_cast<float>(stars));
 }
 
 }  // namespace vomple

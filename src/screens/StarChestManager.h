@@ -13,16 +13,20 @@ class StarChestManager : public ChestManager {
   static inline Ref<StarChestManager> instance;
 
   void SetStarChest();
+  void StarChestClick() { PresentChest(*StarChestPopup); }
 
   int maxStars = 25;
   int extraStars = 0;
+  Ref<GameObject> StarChestPopup;
   Ref<Text> starValue;
   Ref<Slider> starFill;
 
  private:
   void Awake() override { instance = this; }
+  void OnClaimable() override;
   void OnClaimed() override { SetStarValue(extraStars); }
   void SetStarValue(int stars);
+  void ShowStars(int stars);
 };
 
 }  // namespace vomple

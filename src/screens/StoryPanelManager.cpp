@@ -1,7 +1,6 @@
 #include "screens/StoryPanelManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/device/Log.h"
 #include "platform/ui/ScrollView.h"
@@ -18,31 +17,29 @@ constexpr int kLastPlannedLevel = 440;
 }  // namespace
 
 void StoryPanelManager::OnEnable() {
-  const int currentLevel = Globals::userDetails.LevelsUnlocked;
+  currentLevel = Globals::userDetails.LevelsUnlocked;
   Log::Debug("level= {}", currentLevel);
+  scrollbar = storyScroller->Get<ScrollView>();
   scrollbar->SetValue(0);
-  runScroller = false;
+  SetTarget();
+  runScroller = values > 0;
+}
+
+void StoryPanelManager::SetTarget() {
+  values = 0;
   if (currentLevel < 1 || currentLevel > kLastPlannedLevel) return Log::Debug("wrong level value");
   const Chapter* chapter = ChapterOf(currentLevel);
-  ScrollToPage(IndexOf(chapter ? *chapter : kChapters.back()));
-}
-
-void StoryPanelManager::TurnPage(int pages) {
-  const float from = runScroller ? values : scrollbar->Value();
-  ScrollToPage(static_cast<int>(std::lround(from * totalStory)) + pages);
-}
-
-void StoryPanelManager::ScrollToPage(int index) {
-  values = std::clamp(static_cast<float>(index) / totalStory, 0.0f, 1.0f);
-  Log::Debug("scrollvalue  {} values {}", scrollbar->Value(), values);
-  runScroller = true;
+  values = chapter ? static_cast<float>(IndexOf(*chapter)) / totalStory : 1;
+  Log::Debug("scrollvalue  {}", scrollbar->Value());
+  Log::Debug("values {}", values);
 }
 
 void StoryPanelManager::Update() {
   if (!runScroller) return;
-  const float remaining = values - scrollbar->Value();
-  scrollbar->SetValue(scrollbar->Value() + std::clamp(remaining, -kScrollStep, kScrollStep));
-  runScroller = std::abs(remaining) > kScrollStep;
+  const float reached = scrollbar->Value();
+  // The last step is cut short, so that the page comes to rest in the middle.
+  if (reached < values) scrollbar->SetValue(std::min(reached + kScrollStep, values));
+  runScroller = reached + kScrollStep < values;
 }
 
 }  // namespace vomple

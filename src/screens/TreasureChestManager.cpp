@@ -15,7 +15,7 @@ void TreasureChestManager::SetTreasureChest() {
   const int level = Globals::userDetails.LevelsUnlocked;
   const bool ready =
       level == Globals::userDetails.treasureChestLevelValue && level % kLevelsPerChest == 0;
-  SetReady(ready);
+  SetReady(*TreasureChestPopup, ready);
   if (ready)
     treasureChestLevelText->SetNumber(level);
   else
@@ -24,7 +24,7 @@ void TreasureChestManager::SetTreasureChest() {
 
 void TreasureChestManager::SetTreasureLevel() {
   const int target = (Globals::userDetails.LevelsUnlocked / kLevelsPerChest + 1) * kLevelsPerChest;
-  UpdateSingleData::instance->UpdateTreasureValue(target);
+  updateData->UpdateTreasureValue(target);
   treasureChestLevelText->SetNumber(target);
 }
 

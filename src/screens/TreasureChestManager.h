@@ -12,7 +12,9 @@ class TreasureChestManager : public ChestManager {
   static inline Ref<TreasureChestManager> instance;
 
   void SetTreasureChest();
+  void TreasureChestClick() { PresentChest(*TreasureChestPopup); }
 
+  Ref<GameObject> TreasureChestPopup;
   Ref<Text> treasureChestLevelText;
 
  private:

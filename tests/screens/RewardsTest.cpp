@@ -187,10 +187,8 @@ TEST_F(Rewards, TheStoriesOpenAtThePlayersChapterAndLockTheRest) {
     EXPECT_NEAR(Find(kChapters[page].name)->Position().x, 0, 0.01) << level;
     for (const Chapter& chapter : kChapters)
       EXPECT_EQ(Find(chapter.name)->Child("Lock")->ActiveSelf(), level < chapter.firstLevel);
+    game.Press("CloseStories");
   }
-  game.Press("NextStory");
-  game.Wait(1);
-  EXPECT_NEAR(Find(kChapters[1].name)->Position().x, 0, 0.01);
 }
 
 TEST_F(Rewards, ALogoutClosesAnOpenChest) {

@@ -129,11 +129,15 @@ TEST_F(Shop, AFailedOrCancelledPurchaseGrantsNothing) {
     Pay("ConfirmPurchase", answer);
     EXPECT_TRUE(game.Shows("Try Again!"));
   }
+  game.Press("ConfirmPurchase");
   game.Wait(2);
+  EXPECT_TRUE(game.Shows("Processing...")) << "The last notice's timer closed it.";
+  game.Press("StandInFail");
+  game.Wait(2.5f);
   EXPECT_FALSE(game.Shows("Try Again!"));
   EXPECT_EQ(StoredWallet(game), Wallet{});
   EXPECT_TRUE(server.Requests().empty());
-  EXPECT_EQ(EventsNamed(game.Do("events")["attribution"], "purchase_failed").size(), 2u);
+  EXPECT_EQ(EventsNamed(game.Do("events")["attribution"], "purchase_failed").size(), 3u);
 }
 
 TEST_F(Shop, APurchaseThatGrantsNothingSaysSo) {
@@ -199,13 +203,23 @@ TEST_F(Shop, TheFlashSaleComesOnceAboveLevelTenAndGrantsWhatItShowed) {
   EXPECT_FALSE(game.CanPress("BuyFlashSale"));
 }
 
+TEST_F(Shop, TheFlashSaleShieldsOnlyWhatItCoversAndLiesUnderOtherPanels) {
+  ReturnHomeAtLevel(11);
+  EXPECT_FALSE(game.CanPress("FreeCoins"));
+  game.Press("Stories");
+  EXPECT_FALSE(game.CanPress("BuyFlashSale"));
+  game.Press("CloseStories");
+  EXPECT_TRUE(game.CanPress("BuyFlashSale"));
+  EXPECT_TRUE(game.CanPress("Play"));
+}
+
 TEST_F(Shop, AMalformedSaleShowsNoOffer) {
   for (const char* damage : {R"({"Coins": "lots"})", R"({"Sword": 1.5})", R"({"Kick": -1})",
                              R"({"Tornado": null})", R"({"Price": {"usd": 3}})", R"("a text")"}) {
     PutOffer(Json::parse(damage));
     Globals::flashSaleOpen = true;
     ReturnHomeAtLevel(11);
-    EXPECT_TRUE(game.CanPress("Play")) << damage;
+    EXPECT_FALSE(game.Shows("Flash Sale!")) << damage;
     EXPECT_FALSE(Globals::flashSaleOpen) << damage;
   }
 }
@@ -213,7 +227,8 @@ TEST_F(Shop, AMalformedSaleShowsNoOffer) {
 TEST_F(Shop, AnyOtherRequiredVersionPromptsBeforeTheSale) {
   game.Do(R"(put VersionControl {"other": 1})");
   ReturnHomeAtLevel(11);
-  EXPECT_TRUE(game.CanPress("Play")) << "Without a required version there is no prompt or sale.";
+  EXPECT_FALSE(game.CanPress("CloseVersion") || game.Shows("Flash Sale!"))
+      << "Without a required version there is no prompt or sale.";
 
   const std::string required = Device::AppVersion() + " ";
   game.Do("put VersionControl " + Json{{"androidVersion", required}}.dump());

@@ -8,6 +8,15 @@
 
 namespace vomple {
 
+class RewardedAd {
+ public:
+  virtual ~RewardedAd() = default;
+
+  virtual void Load() = 0;
+  virtual bool IsLoaded() const = 0;
+  virtual void Show() = 0;
+};
+
 class Ads {
  public:
   // A showing reports `opening`, then `earnedReward` at most once, then `closed`; or else it ends
@@ -24,10 +33,8 @@ class Ads {
   virtual ~Ads() = default;
 
   virtual void Initialise(bool sameAppKey, OnDone done) = 0;
-  virtual void CreateRewardedAd(std::string adUnitId, Events events) = 0;
-  virtual void Load() = 0;
-  virtual bool IsLoaded() const = 0;
-  virtual void Show() = 0;
+  // The ad lives as long as the service.
+  virtual RewardedAd& CreateRewardedAd(std::string adUnitId, Events events) = 0;
 };
 
 }  // namespace vomple

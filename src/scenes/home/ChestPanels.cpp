@@ -11,7 +11,7 @@ namespace vomple {
 namespace {
 
 struct ChestLook {
-  std::string name, title, picture, praise, hint;
+  std::string name, title, picture, praise;
 };
 
 constexpr float kCardWidth = 300, kCardHeight = 400, kChestY = -190, kButtonY = -620;
@@ -58,8 +58,8 @@ Node ClaimPanel(ChestManager& chest, const ChestLook& look) {
       .Into(chest.ClaimChestPanel);
 }
 
-// Lies over the chest's side button, and leaves its counter in view.
-Node ReadySign(ChestManager& chest, const ChestLook& look) {
+// Lies over the chest's picture in the column, and leaves its counter in view.
+Node ReadySign(const ChestLook& look, Action present) {
   const Node sign = Space(200, 230).Holding({
       Rays(300).At(0, 30),
       Art(look.picture, 184).At(0, 34).With<Animator>(Rattle()),
@@ -68,20 +68,17 @@ Node ReadySign(ChestManager& chest, const ChestLook& look) {
           .At(0, 126)
           .With<Animator>(Breathe(1.1f, 0.8f)),
   });
-  return Pressable(look.name + "Ready", sign, Bind(chest, &ChestManager::ChestClick))
-      .Hidden()
-      .Into(chest.ChestPopup);
+  return Pressable(look.name + "Ready", sign, std::move(present)).Hidden();
 }
 
-// Returns the chest's place in the column, whose first child is its side button.
-Node AddChest(const HomeSlots& home, ChestManager& chest, const ChestLook& look) {
+// Returns the chest's place in the column, whose first `Text` is its counter.
+Node AddChest(const HomeSlots& home, ChestManager& chest, const ChestLook& look, Node readySign) {
+  chest.updateData = home.splash.updateData;
   chest.elementPrefab = PrizeCard;
   home.panels.Holding({OpenPanel(chest, look), ClaimPanel(chest, look)});
   OnLogOut(home, Bind(chest, &ChestManager::Dismiss));
 
-  const Action explain = Bind(home.splash, &SplashScreenScript::OpenSessionExpired, look.hint);
-  const Node place = Space(200, 300).Holding(
-      {SideButton(look.name, look.picture, "", explain), ReadySign(chest, look)});
+  const Node place = Space(200, 300).Holding({SidePicture(look.picture, ""), readySign});
   home.rightColumn.Holding({place});
   return place;
 }
@@ -102,17 +99,16 @@ Node FlyingStars(const HomeSlots& home, GameObject& counter) {
   return stars;
 }
 
-// The plate under the picture of the chest's side button.
+// The plate under the chest's picture in the column.
 Node CaptionPlate(Node place) { return Node(*place.Get<Text>().gameObject().Parent()); }
 
 void AddStarChest(const HomeSlots& home) {
   auto& chest = home.managers.Add<StarChestManager>();
   home.splash.starChest = chest;
   chest.prizes = PrizeTable::Load("starChest");
-  const Node place =
-      AddChest(home, chest,
-               {"StarChest", "Star Chest", "items/star-chest", "You filled it with stars!",
-                "Win " + std::to_string(chest.maxStars) + " stars to open this chest!"});
+  const ChestLook look{"StarChest", "Star Chest", "items/star-chest", "You filled it with stars!"};
+  const Node sign = ReadySign(look, Bind(chest, &StarChestManager::StarChestClick));
+  const Node place = AddChest(home, chest, look, sign.Into(chest.StarChestPopup));
   chest.starValue = place.Get<Text>();
   CaptionPlate(place).Holding({ProgressBar(240, 48).Scale(0.7f).At(0, -42).Into(chest.starFill),
                                FlyingStars(home, chest.starValue->gameObject())});
@@ -122,10 +118,10 @@ void AddTreasureChest(const HomeSlots& home) {
   auto& chest = home.managers.Add<TreasureChestManager>();
   home.splash.treasureChest = chest;
   chest.prizes = PrizeTable::Load("treasureChest");
-  const Node place =
-      AddChest(home, chest,
-               {"TreasureChest", "Treasure Chest", "items/treasure-chest",
-                "Ten more levels behind you!", "This chest opens every ten levels!"});
+  const ChestLook look{"TreasureChest", "Treasure Chest", "items/treasure-chest",
+                       "Ten more levels behind you!"};
+  const Node sign = ReadySign(look, Bind(chest, &TreasureChestManager::TreasureChestClick));
+  const Node place = AddChest(home, chest, look, sign.Into(chest.TreasureChestPopup));
   chest.treasureChestLevelText = place.Get<Text>();
   Node(chest.treasureChestLevelText->gameObject()).Size(66, 44).At(48, 0);
   CaptionPlate(place).Holding({Label("Level", Bright(30)).Size(96, 44).At(-32, 0)});

@@ -1,10 +1,10 @@
-// The operators' special offer.
+// The operators' special offer. It opens unasked, so it dims nothing and keeps clear of the play
+// button and both bars: the player may simply ignore it.
 #include "scenes/home/EconomyPanels.h"
 #include "scenes/shared/Emblem.h"
 #include "scenes/shared/RewardParts.h"
 #include "screens/FlashSaleManager.h"
 #include "screens/IAPButton.h"
-#include "screens/Notice.h"
 #include "screens/PrizeTypes.h"
 #include "screens/ShopProduct.h"
 #include "screens/SplashScreenScript.h"
@@ -13,29 +13,43 @@ namespace vomple {
 namespace {
 
 Node Headline(FlashSaleManager& sale) {
-  const Node burst = Art("ui/sale-burst", 330)
-                         .Holding({Label("", Bright(46)).Size(180, 170).Into(sale.discountText)});
-  return Space(kPopupWidth, 420)
-      .Holding({Emblem(Art("items/coins-5", 360)).At(-130, 30), Twinkles(360).At(-130, 30),
-                Box(Skin::Plate, 340, 116, {Label("", Fancy(84)).Stretch(12).Into(sale.coinText)})
-                    .At(-130, -150),
-                burst.At(236, 20).Turn(-10).With<Animator>(Breathe(1.08f, 1))});
+  const Node burst = Art("ui/sale-burst", 300)
+                         .Holding({Label("", Bright(42)).Size(164, 154).Into(sale.discountText)});
+  return Space(kPopupWidth, 330)
+      .Holding({Emblem(Art("items/coins-5", 280), 300).At(-160, 30), Twinkles(280).At(-160, 30),
+                Box(Skin::Plate, 300, 100, {Label("", Fancy(72)).Stretch(10).Into(sale.coinText)})
+                    .At(-160, -112),
+                burst.At(200, 0).Turn(-10).With<Animator>(Breathe(1.08f, 1))});
 }
 
+Node Item(Sprite picture) { return Space(170, 168).Holding({Goods(std::move(picture), "", 120)}); }
+
 Node Extras(FlashSaleManager& sale) {
-  constexpr float kSize = 150;
   using enum PrizeTypes;
-  const auto booster = [](PrizeTypes kind) { return Goods(PictureOf(kind), "", kSize); };
+  const auto booster = [](PrizeTypes kind) { return Item(PictureOf(kind)); };
   return Framed(
       Skin::Inset,
       Grid(4,
-           {Goods("items/heart-infinite", "", kSize).Into(sale.livesText),
+           {Item("items/heart-infinite").Into(sale.livesText),
             booster(Cannon).Into(sale.CannonText), booster(Tornado).Into(sale.TornadoText),
             booster(CrystalBall).Into(sale.CrystalText), booster(Sword).Into(sale.SwordText),
             booster(GiantKick).Into(sale.KickText), booster(BeanStalk).Into(sale.BeanStalkText),
             booster(GlassSlippers).Into(sale.SlippersText)},
-           36),
-      36);
+           16),
+      24);
+}
+
+IAPButton& AddStoreButton(Node managers, FlashSaleManager& sale) {
+  auto& store = managers.Add<IAPButton>();
+  store.productId = ShopProduct::FlashSaleId();
+  store.onPressed = Bind(sale, &FlashSaleManager::DoNotClose);
+  // Left up, the offer would invite a second payment.
+  store.onCompleted = Bind(sale, [](FlashSaleManager& self, const StoreProduct&) {
+    self.CloseFlashSalePopup();
+    self.UpdateSaleData();
+  });
+  store.onFailed = Bind(sale, [](FlashSaleManager& self, auto&...) { self.InAppFail(); });
+  return store;
 }
 
 }  // namespace
@@ -43,25 +57,20 @@ Node Extras(FlashSaleManager& sale) {
 void AddFlashSale(const HomeSlots& home) {
   auto& sale = home.managers.Add<FlashSaleManager>();
   home.splash.saleManager = sale;
+  sale.splashScreenScript = home.splash;
 
-  auto& store = home.managers.Add<IAPButton>();
-  store.productId = ShopProduct::FlashSaleId();
-  store.onPressed = Bind(sale, &FlashSaleManager::DoNotClose);
-  store.onCompleted = [grant = Bind(sale, &FlashSaleManager::UpdateSaleData)](auto&) { grant(); };
-  store.onFailed = [fail = Bind(sale, &FlashSaleManager::InAppFail)](auto&, auto&) { fail(); };
-
-  const Node content = Column({
-      Headline(sale),
-      Extras(sale),
-      TextButton("BuyFlashSale", "", Bind(store, &IAPButton::Purchase))
-          .Size(500, 160)
-          .Into(sale.priceText),
-  });
+  const Action buy = Bind(AddStoreButton(home.managers, sale), &IAPButton::Purchase);
   const Action close = Bind(sale, &FlashSaleManager::CloseFlashSalePopup);
-  home.panels.Holding({Popup("FlashSale", "Flash Sale!", content, close, "CloseFlashSale")
-                           .Hidden()
-                           .Into(sale.flashSalePopup)});
-  home.notices.Holding({NoticeToast("FlashSaleNotice").Into(sale.infoPopup)});
+  const Node content = Column(
+      {Headline(sale), Extras(sale), TextButton("BuyFlashSale", "", buy).Into(sale.priceText)}, 20);
+  // The plain widget shields the side buttons under the sheet.
+  const Node sheet = Sheet("Flash Sale!", content, close, "CloseFlashSale")
+                         .Named("FlashSale")
+                         .With<Widget>()
+                         .With<Animator>(PopIn());
+  // On the home screen itself, so that a panel which the player opens stands over it.
+  home.homeScreen.Holding({sheet.At(0, 130).Hidden().Into(sale.flashSalePopup)});
+  home.notices.Holding({NoticeToast("FlashSaleNotice").Into(sale.infoPopup).Into(sale.infoText)});
   OnLogOut(home, close);
 }
 

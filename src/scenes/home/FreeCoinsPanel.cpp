@@ -27,7 +27,7 @@ void AddFreeCoins(const HomeSlots& home) {
   OnLogOut(home, SlideAway(home, panel));
 
   home.leftColumn.Holding({Space(200, 300).Holding(
-      {SideButton("FreeCoins", "items/video", "Free Coins", SlideIn(home, panel))
+      {Pressable("FreeCoins", SidePicture("items/video", "Free Coins"), SlideIn(home, panel))
            .Into(home.splash.adsBtn)})});
 }
 

@@ -91,13 +91,11 @@ Node TabBar(const HomeSlots& home) {
 
 }  // namespace
 
-Node SideButton(std::string name, Sprite picture, std::string caption, Action action) {
+Node SidePicture(Sprite picture, std::string caption) {
   const Node plate =
       Box(Skin::Plate, 196, 62, {Label(std::move(caption), Bright(30)).Size(166, 44)});
-  const Node look =
-      Space(200, 230).Holding({Art("ui/round-purple", 196).At(0, 20), plate.At(0, -82),
-                               Art(std::move(picture), 144).Named("Picture").At(0, 26)});
-  return Pressable(std::move(name), look, std::move(action));
+  return Space(200, 230).Holding({Art("ui/round-purple", 196).At(0, 20), plate.At(0, -82),
+                                  Art(std::move(picture), 144).At(0, 26)});
 }
 
 Node TabButton(std::string name, Sprite picture, std::string caption, Action action) {

@@ -20,7 +20,7 @@ struct HomeSlots {
   Node homeScreen;
   Node avatar;          // 132 by 132, in the top bar
   Node settingsButton;  // 112 by 112, in the top bar
-  // Columns of `SideButton`s.
+  // Columns of `SidePicture`s.
   Node leftColumn, rightColumn;
   // Each takes one `TabButton`.
   Node shopTab, storiesTab, friendsTab, inviteTab;
@@ -36,8 +36,8 @@ struct HomeSlots {
 // A player can be logged out from under an open panel, which must not stay over the login screen.
 void OnLogOut(const HomeSlots& home, Action close);
 
-// A picture over a plate, 200 by 230. Its `Text` is the caption, its child "Picture" the picture.
-Node SideButton(std::string name, Sprite picture, std::string caption, Action action);
+// A picture over a plate, 200 by 230. Its `Text` is the caption.
+Node SidePicture(Sprite picture, std::string caption);
 // A picture and its caption on a tab of the bottom bar, 208 by 200.
 Node TabButton(std::string name, Sprite picture, std::string caption, Action action);
 

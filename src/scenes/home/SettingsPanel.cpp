@@ -5,7 +5,6 @@
 #include "scenes/shared/RewardParts.h"
 #include "screens/AvatarSelection.h"
 #include "screens/EnableImage.h"
-#include "screens/Notice.h"
 #include "screens/SettingsScript.h"
 #include "screens/SplashScreenScript.h"
 
@@ -109,14 +108,14 @@ Node AvatarScreen(SettingsScript& settings) {
 }
 
 Node AvatarAlert(SettingsScript& settings) {
+  const Action close = Bind(settings, &SettingsScript::CloseAlertPopup);
+  // With no avatar chosen there is nothing to update, and the alert must go all the same.
+  const Action confirm = All({Bind(settings, &SettingsScript::UpdateMyAvatar), close});
   const Node content = Column({
       Emblem(PlayerPicture(settings, 240), 320),
       Label("").Size(740, 190).Into(settings.alertText),
-      Row({TextButton("KeepPicture", "Keep it", Bind(settings, &SettingsScript::CloseAlertPopup),
-                      Hue::Blue)
-               .Size(380, 136),
-           TextButton("ConfirmAvatar", "Change", Bind(settings, &SettingsScript::UpdateMyAvatar))
-               .Size(380, 136)}),
+      Row({TextButton("KeepPicture", "Keep it", close, Hue::Blue).Size(380, 136),
+           TextButton("ConfirmAvatar", "Change", confirm).Size(380, 136)}),
   });
   return Popup("AvatarAlert", "Are you sure?", content).Hidden().Into(settings.AlertPopup);
 }
@@ -124,9 +123,16 @@ Node AvatarAlert(SettingsScript& settings) {
 Node ErrorToast(SettingsScript& settings) {
   return NoticeToast("SettingsError")
       .Into(settings.ErrorPopup)
+      .Into(settings.errorText)
       .Holding({RoundButton("CloseError", "icons/close",
                             Bind(settings, &SettingsScript::CloseError), Hue::Red, 84)
                     .Anchor(kTopRight, -10, -10)});
+}
+
+Node UpdatedToast(SettingsScript& settings) {
+  const Node toast = NoticeToast("AvatarUpdated").Into(settings.AvatarUpdated);
+  toast.Get<Text>().text = "Avatar updated!";
+  return toast;
 }
 
 }  // namespace
@@ -145,8 +151,7 @@ void AddSettings(const HomeSlots& home) {
       All({Bind(settings, &SettingsScript::ResetEditField, true), SlideAway(home, panel)});
   home.panels.Holding(
       {panel.Holding({Sheet("Settings", content, close, "CloseSettings"), AvatarScreen(settings),
-                      AvatarAlert(settings), ErrorToast(settings),
-                      NoticeToast("AvatarUpdated").Into(settings.AvatarUpdated)})});
+                      AvatarAlert(settings), ErrorToast(settings), UpdatedToast(settings)})});
   OnLogOut(home, Bind(settings, &SettingsScript::ForgetPlayer));
 
   const Action open = All({Bind(settings, &SettingsScript::SettingBtnClick), SlideIn(home, panel)});

@@ -56,7 +56,7 @@ Node Strip(StoryPanelManager& manager) {
   manager.totalStory = kChapters.size() - 1;
   return Scroller(kWidth, kPageHeight + 160, Row(pages, kPageGap),
                   ScrollView::Direction::Horizontal)
-      .Into(manager.scrollbar);
+      .Into(manager.storyScroller);
 }
 
 Node Episodes() {
@@ -71,14 +71,8 @@ Node Episodes() {
 void AddStories(const HomeSlots& home) {
   const Node panel = Curtain("StoriesPanel").Hidden().Into(home.splash.StoryPanel);
   auto& manager = panel.Add<StoryPanelManager>();
-  const Node next =
-      RoundButton("NextStory", "icons/back", Bind(manager, &StoryPanelManager::TurnPage, 1));
-  next->Children().front()->rotation = 180;
-  const Node controls = Row(
-      {RoundButton("PreviousStory", "icons/back", Bind(manager, &StoryPanelManager::TurnPage, -1)),
-       TextButton("CloseStories", "Close", Hide(panel), Hue::Red).Size(340, 136), next},
-      60);
-  home.panels.Holding({panel.Holding({Strip(manager).At(0, 50), controls.At(0, -770)})});
+  const Node close = TextButton("CloseStories", "Close", Hide(panel), Hue::Red);
+  home.panels.Holding({panel.Holding({Strip(manager).At(0, 50), close.At(0, -770)})});
   OnLogOut(home, Hide(panel));
 
   home.managers.Holding({Episodes()});

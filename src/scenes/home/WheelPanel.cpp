@@ -80,9 +80,10 @@ void AddDailyWheel(const HomeSlots& home) {
 
   auto& timer = home.managers.Add<SpinWheelTimeManager>();
   home.splash.spinWheel = timer;
+  wheel.updateData = timer.updateData = home.splash.updateData;
   const Action open = All({Bind(wheel, &SpinWheelManager::OnActive), SlideIn(home, panel)});
   home.leftColumn.Holding(
-      {Space(200, 300).Holding({SideButton("DailyWheel", "items/wheel", "", open)
+      {Space(200, 300).Holding({Pressable("DailyWheel", SidePicture("items/wheel", ""), open)
                                     .Into(timer.SpinButton)
                                     .Into(timer.TimerText)})});
 }

@@ -1,7 +1,5 @@
 #include "scenes/shared/RewardParts.h"
 
-#include "screens/Notice.h"
-
 namespace vomple {
 
 Node Curtain(std::string name, const Nodes& children) {
@@ -47,8 +45,6 @@ Node Goods(Sprite picture, std::string amount, float size) {
                 0);
 }
 
-Node NoticeToast(std::string name) {
-  return Toast(std::move(name)).Anchor(kBottom, 0, 130).With<Notice>();
-}
+Node NoticeToast(std::string name) { return Toast(std::move(name)).Anchor(kBottom, 0, 130); }
 
 }  // namespace vomple

@@ -15,7 +15,7 @@ Node Twinkles(float size);
 Node Confetti();
 // A picture over its amount, for a light ground. Its `Text` is the amount.
 Node Goods(Sprite picture, std::string amount, float size);
-// A toast that carries a `Notice`, near the bottom of the view and clear of any popup.
+// A `Toast` near the bottom of the view and clear of any popup.
 Node NoticeToast(std::string name);
 
 }  // namespace vomple

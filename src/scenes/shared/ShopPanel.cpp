@@ -6,7 +6,6 @@
 #include "screens/IAPButton.h"
 #include "screens/IAPButtonManager.h"
 #include "screens/InAppPurchaseScript.h"
-#include "screens/Notice.h"
 #include "screens/PrizeTypes.h"
 
 namespace vomple {
@@ -102,7 +101,11 @@ Node Confirmation(InAppPurchaseScript& shop) {
   IAPButton& store = shop.gameObject().Add<IAPButton>();
   shop.iapButton = store;
   store.onPressed = Bind(shop, &InAppPurchaseScript::DoNotClose);
-  store.onCompleted = Bind(shop, &InAppPurchaseScript::OnPurchaseCompleted);
+  // Left up, the confirmation would invite a second payment.
+  store.onCompleted = Bind(shop, [](InAppPurchaseScript& self, const StoreProduct& product) {
+    self.CloseAlertScreen();
+    self.OnPurchaseCompleted(product);
+  });
   store.onFailed = Bind(shop, &InAppPurchaseScript::OnPurchaseFailed);
 
   const Node content = Column({
@@ -121,11 +124,13 @@ Node Confirmation(InAppPurchaseScript& shop) {
 Node ShopPanel(CoinUpdate& coins, Action close) {
   const Node panel = Modal("Shop").At(-3151, 0);
   InAppPurchaseScript& shop = panel.Add<InAppPurchaseScript>();
+  for (const ShopProduct& product : ShopProduct::All())
+    if (product.IsBundle()) shop.iapBundles.push_back(product.contents);
 
   const Node wall = Scenery("backgrounds/title");
   wall.Get<Image>().color = Color::Hex(0x8478b4);
   return panel.Holding({wall, Shelves(shop), Header(coins, std::move(close)), Confirmation(shop),
-                        NoticeToast("ShopNotice").Into(shop.infoPopup)});
+                        NoticeToast("ShopNotice").Into(shop.infoPopup).Into(shop.infoText)});
 }
 
 }  // namespace vomple

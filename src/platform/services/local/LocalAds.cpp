@@ -16,9 +16,10 @@ void LocalAds::Initialise(bool, OnDone done) {
   standIns_.Answers().Answer(std::move(done), Outcome::Success());
 }
 
-void LocalAds::CreateRewardedAd(std::string, Events events) {
+RewardedAd& LocalAds::CreateRewardedAd(std::string, Events events) {
   events_ = std::move(events);
   loaded_ = false;
+  return *this;
 }
 
 void LocalAds::Load() {

@@ -6,17 +6,17 @@
 
 namespace vomple {
 
-class LocalAds : public Ads {
+class LocalAds : public Ads, private RewardedAd {
  public:
   explicit LocalAds(StandIns& standIns) : standIns_(standIns) {}
 
   void Initialise(bool sameAppKey, OnDone done) override;
-  void CreateRewardedAd(std::string adUnitId, Events events) override;
+  RewardedAd& CreateRewardedAd(std::string adUnitId, Events events) override;
+
+ private:
   void Load() override;
   bool IsLoaded() const override { return loaded_; }
   void Show() override;
-
- private:
   void Finish(const Outcome& outcome);
 
   StandIns& standIns_;

@@ -61,7 +61,6 @@ Node ClaimPanel(ChestManager& chest, const ChestLook& look) {
 // Lies over the chest's picture in the column, and leaves its counter in view.
 Node ReadySign(const ChestLook& look, Action present) {
   const Node sign = Space(200, 230).Holding({
-      Rays(300).At(0, 30),
       Art(look.picture, 184).At(0, 34).With<Animator>(Rattle()),
       Twinkles(170).At(0, 30),
       Box(Skin::GoldCard, 170, 70, {Label("Open!", Ink(38)).Size(140, 52)})

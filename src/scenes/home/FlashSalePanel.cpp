@@ -70,6 +70,8 @@ void AddFlashSale(const HomeSlots& home) {
                          .With<Animator>(PopIn());
   // On the home screen itself, so that a panel which the player opens stands over it.
   home.homeScreen.Holding({sheet.At(0, 130).Hidden().Into(sale.flashSalePopup)});
+  // The play button swells after a won level, and must not slip behind the sheet as it does.
+  home.splash.levelPlayButton->SetAsLastSibling();
   home.notices.Holding({NoticeToast("FlashSaleNotice").Into(sale.infoPopup).Into(sale.infoText)});
   OnLogOut(home, close);
 }

@@ -73,9 +73,9 @@ void AppleSignInHandler::QuickAppleSignIn() {
 void AppleSignInHandler::OnProof(const Result<Proof>& proof) {
   asking_ = false;
   if (!proof.Ok()) return SplashScreenScript::instance->OpenTryAgain();
-  if (!proof.value.name.empty()) {
-    Log::Debug("First Name - {}", proof.value.name);
-    Globals::SocialMediaName = proof.value.name;
+  if (!proof.value.firstname.empty()) {
+    Log::Debug("First Name - {}", proof.value.firstname);
+    Globals::SocialMediaName = proof.value.firstname;
   }
   SignIn::ToAccount(proof.value.credential, Bind(this, &AppleSignInHandler::OnSignedIn));
 }

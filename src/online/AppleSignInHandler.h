@@ -12,7 +12,7 @@ class AppleSignInHandler : public Component {
  public:
   struct Proof {
     Credential credential;
-    std::string name;  // only a full login gives it
+    std::string firstname;  // the whole name; only a full login gives it
   };
 
   static std::string MakeRawNonce();

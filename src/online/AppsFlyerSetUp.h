@@ -2,9 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Component.h"
-#include "platform/services/Attribution.h"
 
 namespace vomple {
 
@@ -13,12 +13,18 @@ class AppsFlyerSetUp : public Component {
   static inline Ref<AppsFlyerSetUp> Instance;
 
   void AFInit();
-  // Sends nothing while the service is stopped.
-  static void CustomEventCall(const std::string& eventName,
-                              const Attribution::Parameters& parameters);
+
+  // The parameters' names come first, then their values. Nothing is sent while the service is
+  // stopped.
+  using Word = std::string_view;
+  static void CustomEventCall(Word eventName, Word param1, Word value1);
+  static void CustomEventCall(Word eventName, Word param1, Word param2, Word value1, Word value2);
+  static void CustomEventCall(Word eventName, Word param1, Word param2, Word param3, Word value1,
+                              Word value2, Word value3);
 
   std::string DevKey;
   std::string AppID;
+  bool GetConversionData = false;
   bool IsDebug = false;
 
  private:

@@ -89,9 +89,9 @@ struct PendingSave {
 
 // What the scene that is active now does about a missing node, if it is still there by then.
 Action AskToLogInAgain() {
-  return [scene = Scenes::Active(), board = GameManager::instance,
+  return [sceneName = Scenes::Active(), board = GameManager::instance,
           home = SplashScreenScript::instance] {
-    Log::Debug("{}", scene);
+    Log::Debug("{}", sceneName);
     if (board) board->SetInfo(CloudRecord::kPleaseLogin);
     if (home) home->OnLogOut(CloudRecord::kPleaseLogin);
   };

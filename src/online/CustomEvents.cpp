@@ -5,14 +5,25 @@
 #include "state/Globals.h"
 
 namespace vomple {
+namespace {
+
+void SendAttribution(CustomEvents::Name event, const Analytics::Parameters& parameters) {
+  const auto name = [&](int i) { return parameters.at(i).first; };
+  const auto text = [&](int i) {
+    const auto& value = parameters.at(i).second;
+    const int* number = std::get_if<int>(&value);
+    return number ? std::to_string(*number) : std::get<std::string>(value);
+  };
+  if (parameters.size() == 1)
+    AppsFlyerSetUp::CustomEventCall(event, name(0), text(0));
+  else
+    AppsFlyerSetUp::CustomEventCall(event, name(0), name(1), text(0), text(1));
+}
+
+}  // namespace
 
 void CustomEvents::Send(Name event, const Analytics::Parameters& parameters) {
-  Attribution::Parameters texts;
-  for (const auto& [name, value] : parameters) {
-    const int* number = std::get_if<int>(&value);
-    texts.emplace_back(name, number ? std::to_string(*number) : std::get<std::string>(value));
-  }
-  AppsFlyerSetUp::CustomEventCall(event, texts);
+  SendAttribution(event, parameters);
   Services::Get().analytics.LogEvent(event, parameters);
 }
 

@@ -10,7 +10,8 @@ namespace vomple {
 struct CustomEvents {
   using Name = const char*;
 
-  // To the attribution service, which gets every value as text, and then to the analytics service.
+  // Sends an event with one or two parameters to the attribution service, which gets every value
+  // as text, and then to the analytics service.
   static void Send(Name event, const Analytics::Parameters& parameters);
   // The same, with the signed-in player's id as the first parameter.
   static void SendForUser(Name event, Analytics::Parameters more = {});

@@ -57,7 +57,7 @@ void FacebookScript::OnProfile(const Result<FbData>& profile) {
     Log::Debug("Data not recived>>>>>>>>>>>>>>>>>");
     return SplashScreenScript::instance->OpenTryAgain();
   }
-  Globals::MyFbUrl = profile.value.pictureUrl;
+  Globals::MyFbUrl = profile.value.picture.data.url;
   SignIn::ToAccount(Credential::Facebook(Facebook().AccessToken()),
                     Bind(this, &FacebookScript::OnSignedIn));
 }

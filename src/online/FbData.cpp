@@ -9,13 +9,20 @@
 namespace vomple {
 namespace {
 
+FbData::Data ReadPictureData(const Snapshot& data) {
+  return {.height = data.Child("height").Int().value_or(0),
+          .width = data.Child("width").Int().value_or(0),
+          .is_silhouette = data.Child("is_silhouette").Bool().value_or(false),
+          .url = data.Child("url").Text()};
+}
+
 Result<FbData> ReadProfile(const Result<std::string>& reply) {
   if (!reply.Ok()) return Outcome(reply);
   const Snapshot profile(Json::parse(reply.value, nullptr, false));
   if (!profile.Has("id")) return Outcome::Failure("The reply holds no profile.");
   return FbData{.id = profile.Child("id").Text(),
                 .name = profile.Child("name").Text(),
-                .pictureUrl = profile.Child("picture").Child("data").Child("url").Text()};
+                .picture = {ReadPictureData(profile.Child("picture").Child("data"))}};
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The player's Facebook profile, as far as the game uses it.
+// The player's Facebook profile, in the shape of the Graph API's reply.
 #pragma once
 
 #include <string>
@@ -8,12 +8,22 @@
 namespace vomple {
 
 struct FbData {
+  struct Data {
+    int height = 0;
+    int width = 0;
+    bool is_silhouette = false;
+    std::string url;
+  };
+  struct Picture {
+    Data data;
+  };
+
   // Asks the Graph API who is logged in. Fails without a session, or when the reply is no profile.
   static void Fetch(OnResult<FbData> done);
 
   std::string id;
   std::string name;
-  std::string pictureUrl;
+  Picture picture;
 };
 
 }  // namespace vomple

@@ -84,8 +84,8 @@ void FirebaseDataController::PreviousLoginCheck(const std::string& from) {
 void FirebaseDataController::OnNodeRead(const Result<Snapshot>& read) {
   if (!read.Ok()) return OnReadFailed(read);
   snapshot = read.value;
-  BranchIoManager::instance->oldUser = snapshot.Exists();
-  Log::Debug("{}", snapshot.Exists() ? "Old user" : "new user");
+  BranchIoManager::instance->oldUser = data = snapshot.Exists();
+  Log::Debug("{}", data ? "Old user" : "new user");
   if (fromDB.empty())
     SetDetails();
   else
@@ -115,7 +115,7 @@ void FirebaseDataController::OnReadFailed(const Outcome& read) {
 }
 
 void FirebaseDataController::CheckTokenValidity() {
-  if (!snapshot.Exists())
+  if (!data)
     ReturnToLogin();
   else if (Globals::currentUserType == UserType::FACEBOOK)
     FbData::Fetch(WhileAtHome(&FirebaseDataController::FetchFacebookData));
@@ -136,14 +136,14 @@ void FirebaseDataController::FetchFacebookData(const Result<FbData>& reply) {
     UpdateSingleData::instance->UpdateName();
   }
   if (snapshot.Child("Avatar").Text() == Globals::defaultAvatar) {
-    player.FbUrl = Globals::MyFbUrl = reply.value.pictureUrl;
+    player.FbUrl = Globals::MyFbUrl = reply.value.picture.data.url;
     UpdateSingleData::instance->UpdateFbUrl();
   }
 }
 
 void FirebaseDataController::SetDetails() {
   Log::Debug("UserId exists - {}", snapshot.Has("UserId"));
-  if (snapshot.Has("UserId")) {
+  if (std::exchange(data, false) && snapshot.Has("UserId")) {
     Log::Debug("The account's data exists");
     LoadSnapshot();
   } else if (fromDB.empty()) {

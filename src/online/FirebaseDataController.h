@@ -52,6 +52,7 @@ class FirebaseDataController : public QK::Singleton<FirebaseDataController> {
 
   std::string fromDB;
   Snapshot snapshot;  // the node as it was read last
+  bool data = false;  // that read found a value
 };
 
 }  // namespace vomple

@@ -63,14 +63,15 @@ void LoginDataManager::OnAccountRead(const Result<Snapshot>& read) {
   }
   Log::Debug("Data fetched..");
   snapshot = read.value;
+  data = snapshot.Exists();
   ShowAccountProgress();
   Home().CloseLoadingScreen();
 }
 
 void LoginDataManager::ShowAccountProgress() {
-  Log::Debug("{}", snapshot.Exists() ? "Data exists" : "No data");
+  Log::Debug("{}", data ? "Data exists" : "No data");
   const auto show = [&](Text& label, const char* key, int whenNew) {
-    label.text = snapshot.Exists() ? snapshot.Child(key).Text() : std::to_string(whenNew);
+    label.text = data ? snapshot.Child(key).Text() : std::to_string(whenNew);
   };
   show(*loginLives, "Lives", Globals::maxlives);
   show(*loginLevel, "LevelsUnlocked", 1);
@@ -91,7 +92,7 @@ void LoginDataManager::StayGuest() {
 
 void LoginDataManager::LoginDataSelected() {
   Home().OpenLoadingScreen();
-  if (!snapshot.Exists()) {
+  if (!data) {
     Log::Debug("New data");
     UserDetails fresh;
     FirebaseDataController::FillNewAccount(fresh);
@@ -126,6 +127,7 @@ void LoginDataManager::Store(const UserDetails& kept) {
 }
 
 void LoginDataManager::FinishSwitch() {
+  data = false;
   DataManagerPopup->SetActive(false);
   if (guestId.empty() || guestId == ID) return;
   Globals::FirebaseDatabaseInstance->Remove(CloudRecord::PathOf(guestId));

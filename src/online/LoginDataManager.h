@@ -39,6 +39,7 @@ class LoginDataManager : public Component {
   std::string ID;  // the account's
   std::string guestId;
   Snapshot snapshot;  // the account's node
+  bool data = false;  // which exists
 };
 
 }  // namespace vomple

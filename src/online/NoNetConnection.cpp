@@ -1,5 +1,7 @@
 #include "online/NoNetConnection.h"
 
+#include <utility>
+
 #include "board/Tile.h"
 #include "online/FirebaseDataController.h"
 #include "platform/scene/Scenes.h"
@@ -17,19 +19,19 @@ void NoNetConnection::RestrictedClicking(bool isCollider) {
   for (Cell cell : board->Cells()) board->TileAt(cell).SetTappable(isCollider);
 }
 
-void NoNetConnection::Update() {
-  const bool reachable = Services::Get().cloud.IsReachable();
-  if (!reachable && !isCalled) NoNet();
-  if (reachable && isCalled) NetIsBacK();
-}
-
 void NoNetConnection::NoNet() {
-  DotweenEffects::instance->OpenScreen(noNetPopup);
-  if (Scenes::Active() == kBoardScene) {
-    Log::Debug("Error. Check internet connection!");
-    RestrictedClicking(false);
+  if (Services::Get().cloud.IsReachable()) {
+    if (isCalled) NetIsBacK();
+    return;
   }
-  isCalled = true;
+  const bool onBoard = Scenes::Active() == kBoardScene;
+  if (!std::exchange(isCalled, true)) {
+    DotweenEffects::instance->OpenScreen(noNetPopup);
+    if (onBoard) Log::Debug("Error. Check internet connection!");
+  }
+  // Once is not enough: the tiles may not be laid out yet, and a tutorial or the shop unlocks them
+  // as it closes.
+  if (onBoard) RestrictedClicking(false);
 }
 
 void NoNetConnection::NetIsBacK() {

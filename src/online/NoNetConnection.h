@@ -17,7 +17,7 @@ class NoNetConnection : public Component {
   Ref<GameObject> noNetPopup;
 
  private:
-  void Update() override;
+  void Update() override { NoNet(); }
   void NoNet();
   void NetIsBacK();
 

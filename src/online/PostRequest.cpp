@@ -14,12 +14,16 @@ std::string PostRequest::BackEndAddress(const std::string& function) {
 }
 
 void PostRequest::Post(const std::string& url, const std::string& jsonData, OnAnswer done) {
-  Services::Get().http.Send(HttpRequest::PostJson(url, jsonData),
-                            [done](const HttpResponse& response) {
-                              if (!response.Ok()) Log::Debug("Failed: {}", response.error);
-                              if (!done) return;
-                              done(response.Ok() ? std::optional(response.body) : std::nullopt);
-                            });
+  const auto answer = [done](const HttpResponse& response) {
+    if (!response.Ok()) Log::Debug("Failed: {}", response.error);
+    if (done) done(response.Ok() ? std::optional(response.body) : std::nullopt);
+  };
+  try {
+    Services::Get().http.Send(HttpRequest::PostJson(url, jsonData), answer);
+  } catch (const std::exception& failure) {
+    Log::Debug("Post failed: {}", failure.what());
+    if (done) done(std::nullopt);
+  }
 }
 
 }  // namespace vomple

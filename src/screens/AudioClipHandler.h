@@ -8,9 +8,9 @@ namespace vomple {
 
 class AudioClipHandler : public Component {
  public:
-  void SetClipToPlay(const AudioClip& clip) {
-    gameObject().Get<AudioSource>()->clip = clip;
-    gameObject().DestroyAfter(clip.Length() + 0.5f);
+  void SetClipToPlay(const AudioClip& clipToPlay) {
+    gameObject().Get<AudioSource>()->clip = clipToPlay;
+    gameObject().DestroyAfter(clipToPlay.Length() + 0.5f);
   }
 };
 

@@ -9,24 +9,24 @@ namespace vomple {
 namespace {
 
 // By id.
-constexpr std::array kTrackNames = {"",
-                                    "WIN",
-                                    "LOADINGSCREEN",
-                                    "SNOWWHITEBG",
-                                    "CINDRELLABG",
-                                    "BEAUTYANDBEASTBG",
-                                    "SLEEPINGBEAUTYBG",
-                                    "ALLADINBG",
-                                    "WONDERLANDBG",
-                                    "JACKBEANSTALKBG",
-                                    "RUMPLESTITLSKINBG",
-                                    "PETERPANG",
-                                    "WIZARDOFOZBG",
-                                    "RAPUNZELBG",
-                                    "ROBINHOOD",
-                                    "MERMAID",
-                                    "REDRIDING"};
-static_assert(kTrackNames.size() == static_cast<int>(BackgoundMusicTypes::REDRIDING) + 1);
+constexpr std::array backgroundMusicSet = {"",
+                                           "WIN",
+                                           "LOADINGSCREEN",
+                                           "SNOWWHITEBG",
+                                           "CINDRELLABG",
+                                           "BEAUTYANDBEASTBG",
+                                           "SLEEPINGBEAUTYBG",
+                                           "ALLADINBG",
+                                           "WONDERLANDBG",
+                                           "JACKBEANSTALKBG",
+                                           "RUMPLESTITLSKINBG",
+                                           "PETERPANG",
+                                           "WIZARDOFOZBG",
+                                           "RAPUNZELBG",
+                                           "ROBINHOOD",
+                                           "MERMAID",
+                                           "REDRIDING"};
+static_assert(backgroundMusicSet.size() == static_cast<int>(BackgoundMusicTypes::REDRIDING) + 1);
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void BackgroundSoundHandler::Awake() {
 
 void BackgroundSoundHandler::SetMusic(BackgoundMusicTypes type) {
   if (type == BackgoundMusicTypes::None) return audioSource->Stop();
-  audioSource->clip = AudioClip(std::string("music/") + kTrackNames[static_cast<int>(type)]);
+  audioSource->clip = AudioClip(std::string("music/") + backgroundMusicSet[static_cast<int>(type)]);
   if (Globals::isMusicOn) audioSource->Play();
 }
 

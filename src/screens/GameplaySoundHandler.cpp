@@ -10,7 +10,7 @@ namespace vomple {
 namespace {
 
 // By id.
-constexpr std::array kClipNames = {"",
+constexpr std::array audioClips = {"",
                                    "effects/CLICK",
                                    "effects/LOSE",
                                    "effects/DESTROY",
@@ -47,7 +47,7 @@ constexpr std::array kClipNames = {"",
                                    "ambience/MERMAID",
                                    "ambience/REDRIDING",
                                    "effects/WIN"};
-static_assert(kClipNames.size() == static_cast<int>(GameplaySounds::WIN) + 1);
+static_assert(audioClips.size() == static_cast<int>(GameplaySounds::WIN) + 1);
 
 // A blast plays this once for every cell that it empties.
 constexpr float kDestroyVolume = 0.03f;
@@ -62,7 +62,7 @@ void GameplaySoundHandler::Awake() {
 }
 
 const AudioClip& GameplaySoundHandler::ClipOf(GameplaySounds id) {
-  return audioClipsDirectory_.try_emplace(id, kClipNames[static_cast<int>(id)]).first->second;
+  return audioClipsDirectory.try_emplace(id, audioClips[static_cast<int>(id)]).first->second;
 }
 
 void GameplaySoundHandler::PlayClip(GameplaySounds playingClip) {

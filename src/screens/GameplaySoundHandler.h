@@ -28,7 +28,7 @@ class GameplaySoundHandler : public Component {
   void Awake() override;
   const AudioClip& ClipOf(GameplaySounds id);
 
-  std::map<GameplaySounds, AudioClip> audioClipsDirectory_;
+  std::map<GameplaySounds, AudioClip> audioClipsDirectory;
 };
 
 }  // namespace vomple

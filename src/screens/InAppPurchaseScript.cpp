@@ -85,9 +85,8 @@ void InAppPurchaseScript::SendPurchaseEvent(CustomEvents::Name event) const {
   if (!AppsFlyerSetUp::Instance) return;
   const std::string paid = currency + " " + price;
   const std::string& userId = Globals::userDetails.UserId;
-  AppsFlyerSetUp::CustomEventCall(event, {{CustomEvents::PURCHASE_PRICE, paid},
-                                          {CustomEvents::BUNDLE_ID, prodID},
-                                          {CustomEvents::USER_ID, userId}});
+  AppsFlyerSetUp::CustomEventCall(event, CustomEvents::PURCHASE_PRICE, CustomEvents::BUNDLE_ID,
+                                  CustomEvents::USER_ID, paid, prodID, userId);
   Services::Get().analytics.LogEvent(event, {{CustomEvents::USER_ID, userId},
                                              {CustomEvents::BUNDLE_ID, prodID},
                                              {CustomEvents::PURCHASE_PRICE, paid}});

@@ -21,6 +21,13 @@ std::string CountdownText(double seconds) {
                      ofDay / 60 % 60, ofDay % 60);
 }
 
+// A period may reach beyond what the clock can hold.
+std::string EndText(DateTime start, double length) {
+  const double end = SecondsBetween({}, start) + length;
+  if (end < 0 || end >= SecondsBetween({}, DateTime::max())) return "never";
+  return TimeText::Format(start + std::chrono::seconds(static_cast<long>(length)));
+}
+
 }  // namespace
 
 double InfiniteLiveSystem::SecondsLeft() {
@@ -28,9 +35,11 @@ double InfiniteLiveSystem::SecondsLeft() {
   if (!player.InfiniteLivesActivated) return 0;
   const auto start = TimeText::Parse(player.InfiniteLivesActiveTime);
   if (!start) return 0;
-  const double left =
-      player.InfiniteLivesTime - SecondsBetween(*start, NetworkTimeHandler::GetNewTime());
-  Log::Debug("{} -- {} -- {}", player.InfiniteLivesActiveTime, player.InfiniteLivesTime, left);
+  const double length = player.InfiniteLivesTime;
+  const double left = length - SecondsBetween(*start, NetworkTimeHandler::GetNewTime());
+  Log::Debug("{} -- {} -- {} -- {}", player.InfiniteLivesActiveTime, length,
+             EndText(*start, length), left);
+  Log::Debug("{}", left);
   return std::max(left, 0.0);
 }
 

@@ -215,6 +215,19 @@ TEST_F(AccountTest, AnOldLoginIsDeletedOnlyAfterItsOwnerSignsInAgain) {
   EXPECT_EQ(Node(id), nullptr);
 }
 
+TEST_F(AccountTest, AnOldAppleLoginIsRenewedWithTheDevicesCredential) {
+  const std::string id = StartAs("Apple");
+  game->Do("away 3600");
+  PressInSettings("DeleteAccount");
+  PressAndSettle("ConfirmDelete");
+  EXPECT_FALSE(game->CanPress("FacebookReAuth"));
+  EXPECT_NE(Node(id), nullptr);
+
+  PressAndSettle("AppleReAuth");
+  EXPECT_TRUE(game->CanPress("Guest"));
+  EXPECT_EQ(Node(id), nullptr);
+}
+
 TEST_F(AccountTest, ThePlayersIdCanBeCopied) {
   StartAsGuest();
   PressInSettings("CopyId");

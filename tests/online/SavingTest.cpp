@@ -2,6 +2,7 @@
 #include "online/PostRequest.h"
 #include "online/UpdateSingleData.h"
 #include "platform/scene/Scenes.h"
+#include "screens/DotweenEffects.h"
 #include "state/Globals.h"
 #include "state/SceneNames.h"
 #include "support/HomeRun.h"
@@ -30,6 +31,16 @@ class SavingTest : public testing::Test {
 
   // A level without a tutorial, so that its buttons are free.
   void EnterLevel() { game.Do("level 14"); }
+
+  // Taps every cell, and tells whether that cost a move.
+  bool BoardTakesTaps() {
+    const Json before = game.Do("board");
+    for (std::size_t row = 0; row < before["cells"].size(); ++row)
+      for (std::size_t column = 0; column < before["cells"][row].size(); ++column)
+        game.Try("tap " + std::to_string(row) + " " + std::to_string(column));
+    game.Wait(2);
+    return game.Do("board")["moves"] != before["moves"];
+  }
 
   void QuitLevel() {
     game.Press("Pause");
@@ -69,15 +80,7 @@ TEST_F(SavingTest, OfflineTheBoardIsLockedAndChangesWaitForTheConnection) {
   game.Press("CloseNoNetwork");
   game.Wait(1);
   EXPECT_FALSE(game.Shows("No Connection"));
-  const Json before = game.Do("board");
-  const auto tapEveryCell = [&] {
-    for (std::size_t row = 0; row < before["cells"].size(); ++row)
-      for (std::size_t column = 0; column < before["cells"][row].size(); ++column)
-        game.Try("tap " + std::to_string(row) + " " + std::to_string(column));
-    game.Wait(2);
-  };
-  tapEveryCell();
-  EXPECT_EQ(game.Do("board")["moves"], before["moves"]);
+  EXPECT_FALSE(BoardTakesTaps());
   UpdateSingleData::instance->UpdateSword(4);
   game.Wait(1);
   EXPECT_EQ(Stored("powerUpSwordCount"), 0);
@@ -85,8 +88,29 @@ TEST_F(SavingTest, OfflineTheBoardIsLockedAndChangesWaitForTheConnection) {
   game.Do("net on");
   game.Wait(1);
   EXPECT_EQ(Stored("powerUpSwordCount"), 4);
-  tapEveryCell();
-  EXPECT_LT(game.Do("board")["moves"], before["moves"]);
+  EXPECT_TRUE(BoardTakesTaps());
+}
+
+TEST_F(SavingTest, ABoardLaidOutOfflineIsLockedAndTheShopDoesNotUnlockIt) {
+  game.Do("set LevelsUnlocked 14");
+  game.Do("net off");
+  Scenes::Load(kBoardScene);
+  game.Wait(5);
+  game.Press("CloseNoNetwork");
+  game.Wait(1);
+  game.Press("Start");
+  game.Wait(3);
+  EXPECT_FALSE(BoardTakesTaps());
+
+  DotweenEffects::instance->OpenShopScreen();
+  game.Wait(1);
+  game.Press("CloseShop");
+  game.Wait(1);
+  EXPECT_FALSE(BoardTakesTaps());
+
+  game.Do("net on");
+  game.Wait(1);
+  EXPECT_TRUE(BoardTakesTaps());
 }
 
 TEST_F(SavingTest, ARecordDeletedElsewhereIsNotWrittenBackAndEndsTheSession) {

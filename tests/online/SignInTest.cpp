@@ -8,6 +8,9 @@
 #include "platform/scene/Scenes.h"
 #include "platform/services/FacebookLogin.h"
 #include "platform/services/Services.h"
+#include "screens/Chapters.h"
+#include "screens/HomeLoaderManager.h"
+#include "screens/SplashScreenScript.h"
 #include "state/Globals.h"
 #include "state/SceneNames.h"
 #include "support/HomeRun.h"
@@ -240,7 +243,6 @@ TEST(StartUp, ARefusedFacebookSessionExpires) {
   GameRun game(device.options);
   SignInAs(game, "Facebook", "Ada");
   Services::Get().facebook.LogOut();
-  Globals::levelIncreased = true;
   Scenes::Load(kHomeScene);
   EXPECT_TRUE(game.ShowsSoon("Session Expired!!"));
   EXPECT_EQ(RowOf(device), "/GUEST");
@@ -249,6 +251,33 @@ TEST(StartUp, ARefusedFacebookSessionExpires) {
 
   SignInAsGuest(game);
   EXPECT_EQ(RecordOf(game)["inGameCoins"], 0) << "nothing of the account's goes to the guest";
+}
+
+TEST(StartUp, TheWinOfAnExpiredSessionIsCelebratedOnlyForItsOwner) {
+  for (const auto& [next, celebrated] : {std::pair{"Ada", true}, std::pair{"Bob", false}}) {
+    GameRun game;
+    SignInAs(game, "Facebook", "Ada");
+    Services::Get().facebook.LogOut();
+    Globals::levelIncreased = true;
+    Scenes::Load(kHomeScene);
+    game.Press("Facebook");
+    AnswerSignInDialog(game, next);
+    const auto swollen = [] {
+      return SplashScreenScript::instance->levelPlayButton->localScale.x > 1.5f;
+    };
+    EXPECT_EQ(game.driver.WaitUntil(swollen, 3), celebrated) << next;
+  }
+}
+
+TEST(StartUp, TheLoadingPictureIsThatOfThePlayersChapter) {
+  GameRun game;
+  SignInAsGuest(game);
+  for (const int level : {20, 21, 160, 161, 200, 201, 320}) {
+    game.Do("set LevelsUnlocked " + std::to_string(level));
+    ReloadHome(game);
+    const auto loader = SplashScreenScript::instance->LoadingScreen->Get<HomeLoaderManager>();
+    EXPECT_EQ(loader->selectedSprite, IndexOf(*ChapterOf(level))) << level;
+  }
 }
 
 TEST(StartUp, AFacebookRecordWithoutANameAdoptsTheProfiles) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,10 +13,17 @@ class Attribution {
  public:
   using Parameters = std::vector<std::pair<std::string, std::string>>;
 
+  // Told which campaign led to the install, and to each later opening of the game.
+  struct ConversionReceiver {
+    using Callback = std::function<void(const std::string& dataOrError)>;
+    Callback conversionReceived, conversionFailed, appOpenReceived, appOpenFailed;
+  };
+
   struct Options {
     std::string devKey;
     std::string appId;
     bool debug = false;
+    std::optional<ConversionReceiver> conversion;  // without one, no such data is asked for
     std::function<void(int statusCode)> requestAnswered;
   };
 

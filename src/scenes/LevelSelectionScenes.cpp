@@ -1,9 +1,11 @@
 #include "scenes/LevelSelectionScenes.h"
 
+#include "platform/scene/Scenes.h"
 #include "scenes/Theme.h"
 #include "screens/Chapters.h"
 #include "screens/LevelSelection.h"
 #include "screens/LevelSelector.h"
+#include "state/SceneNames.h"
 
 namespace vomple {
 namespace {
@@ -37,6 +39,9 @@ void BuildLevelSelectionScene(Node root) {
       RoundButton("Back", "icons/back", Bind(chooser, &LevelSelection::Back))
           .Anchor(kTopLeft, 100, -100)
           .Into(chooser.back),
+      RoundButton(
+          "PlayLevelReached", "icons/play", [] { Scenes::Load(kLevelLoadingScene); }, Hue::Green)
+          .Anchor(kTopRight, -100, -100),
       Modal("Loading", {Art("ui/spinner").With<Animator>(Spin(1))}).Hidden().Into(chooser.loading),
   })});
 }

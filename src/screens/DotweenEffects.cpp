@@ -53,7 +53,7 @@ void DotweenEffects::CloseRightToLeft(Ref<GameObject> panel) {
 
 void DotweenEffects::SliderUp(Ref<GameObject> panel) { Tween::MoveLocal(panel, kOnScreen, 1); }
 
-void DotweenEffects::SlideDown(Ref<GameObject> panel) {
+void DotweenEffects::SlideDown(Ref<GameObject> panel) try {
   Log::Debug("slide down== {}", panel->name);
   if (panel->name == "Popup_Level_Intro") {
     Tween::MoveLocal(panel, {0, -8324}, 1);
@@ -62,6 +62,9 @@ void DotweenEffects::SlideDown(Ref<GameObject> panel) {
   } else if (panel->name == "Popup_Level Cleared") {
     Tween::MoveLocal(panel, {0, -21324}, 2);
   }
+} catch (const std::exception& failure) {
+  // The button has more to do, and a broken tutorial must not keep it from that.
+  Log::Fault(std::string("Exception - ") + failure.what());
 }
 
 void DotweenEffects::LevelIntro() {

@@ -43,7 +43,8 @@ class DotweenEffects : public Component {
   Ref<GameObject> levelIntro, levelCleared, shopScreen;
   std::array<Vec2, 3> starsPosition{};
   bool dontScaleSkip = false;
-  Ref<GameObject> TutorialSpace;
+  // The second lies inside the first, and holds the power-ups' highlights.
+  Ref<GameObject> TutorialSpace, BoosterTutorialSpace;
 
  private:
   void Awake() override;

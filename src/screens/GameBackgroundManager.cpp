@@ -35,7 +35,7 @@ void GameBackgroundManager::SetBackgroundAndElements(int level) {
 void GameBackgroundManager::LoadingScreenSettings() {
   const int level = Globals::userDetails.LevelsUnlocked;
   if (std::ranges::find(kLoadingLevels, level) == kLoadingLevels.end()) return;
-  Instantiate(std::bind_front(loadingScreenNew, level), loadingScreenParentObj);
+  loadingScreen = Instantiate(std::bind_front(loadingScreenNew, level), loadingScreenParentObj);
   loadingScreenParentObj->SetActive(true);
   StartRoutine(DisableLoadingScreen());
 }
@@ -43,10 +43,11 @@ void GameBackgroundManager::LoadingScreenSettings() {
 Routine GameBackgroundManager::DisableLoadingScreen() {
   co_await Wait(3);
   loadingScreenParentObj->SetActive(false);
+  loadingScreen->Destroy();
 }
 
-void GameBackgroundManager::TutorialBooster(MyPowerUps powerUp, bool state) {
-  boosterHighlights.at(powerUp)->SetActive(state);
+void GameBackgroundManager::ShowHighlight(Ref<GameObject> highlight, bool state) {
+  highlight->SetActive(state);
   BoosterOverlay->SetActive(state);
 }
 

@@ -3,12 +3,10 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <vector>
 
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
-#include "specials/MyPowerUps.h"
 
 namespace vomple {
 
@@ -21,8 +19,11 @@ class GameBackgroundManager : public Component {
 
   // Runs by itself when the scene starts. Call it again once the player's level is known.
   void SetBackgroundAndElements(int level);
-  // Shows or hides a power-up's tutorial highlight, together with `BoosterOverlay`.
-  void TutorialBooster(MyPowerUps powerUp, bool state);
+  // Each shows or hides a power-up's tutorial highlight, together with `BoosterOverlay`.
+  void TutorialSwordBooster(bool state) { ShowHighlight(SwordBooster, state); }
+  void TutorialKickBooster(bool state) { ShowHighlight(KickBooster, state); }
+  void TutorialBeanstalkBooster(bool state) { ShowHighlight(BeanstalkBooster, state); }
+  void TutorialSlippersBooster(bool state) { ShowHighlight(SlippersBooster, state); }
 
   // By chapter.
   std::vector<Sprite> backgroundSet;
@@ -31,11 +32,11 @@ class GameBackgroundManager : public Component {
 
   // Makes the loading picture of a level.
   std::function<Node(int level)> loadingScreenNew;
-  Ref<GameObject> loadingScreenParentObj;
+  Ref<GameObject> loadingScreen, loadingScreenParentObj;
 
   Ref<GameObject> headCharacter, headCharacterParent;
   Ref<GameObject> GoalTut, MovesTut;
-  std::map<MyPowerUps, Ref<GameObject>> boosterHighlights;
+  Ref<GameObject> SwordBooster, KickBooster, BeanstalkBooster, SlippersBooster;
   Ref<GameObject> BoosterOverlay;
 
  private:
@@ -43,6 +44,7 @@ class GameBackgroundManager : public Component {
   void Start() override;
   void LoadingScreenSettings();
   Routine DisableLoadingScreen();
+  void ShowHighlight(Ref<GameObject> highlight, bool state);
 };
 
 }  // namespace vomple

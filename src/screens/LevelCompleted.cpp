@@ -19,19 +19,34 @@ void LevelCompleted::SetUIForLevelCompleted(int socre) {
 }
 
 void LevelCompleted::UpdateLevelCompleteUI(const std::vector<ObjectiveData>& objectiveList) {
-  for (const ObjectiveData& objective : objectiveList) CreateItem(objective);
+  for (const ObjectiveData& objective : objectiveList) {
+    Log::Debug("LevelCompleted Color Type:{}", objective.colorType);
+    CreateItem(objective.Kind());
+  }
 }
 
-void LevelCompleted::CreateItem(const ObjectiveData& goal) {
-  Log::Debug("LevelCompleted Color Type:{}", goal.colorType);
-  Instantiate(itemPrefab, parent).Get<LevelCompleteItemUI>()->Initialize(GoalIconOf(goal.Kind()));
+LevelCompleteItemUI& LevelCompleted::CreateItem(ColorType goal) {
+  Log::Debug("LevelCompleted Creating Item");
+  LevelCompleteItemUI& item = *Instantiate(itemPrefab, parent).Get<LevelCompleteItemUI>();
+  const Sprite icon = SetSpriteOfGoalByColorType(goal);
+  Log::Debug("LevelCompleted Sprite: {}", icon.Name());
+  item.Initialize(icon);
+  return item;
+}
+
+Sprite LevelCompleted::SetSpriteOfGoalByColorType(ColorType nameOfGoal) {
+  Log::Debug("LevelCompleted Level Data: {}", NameOf(nameOfGoal));
+  if (nameOfGoal != ColorType::JEWEL) Log::Debug("LevelCompleted Name: {}", NameOf(nameOfGoal));
+  return GoalIconOf(nameOfGoal);
 }
 
 void LevelCompleted::ActivateStars() {
   const int earned = progressBar->GetInChildren<FairyProgressBar>()->starsEarned;
   Log::Debug("earned stars== {}", earned);
   if (earned == 0) Log::Debug("zero stars!! ");
-  for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i < earned);
+  star1->SetActive(earned >= 1);
+  star2->SetActive(earned >= 2);
+  star3->SetActive(earned >= 3);
 }
 
 void LevelCompleted::ConitnueBtn() {
@@ -40,7 +55,11 @@ void LevelCompleted::ConitnueBtn() {
   Globals::alreadyCameforAutomaticBombInstantiation = true;
   CustomEvents::SendForUser(CustomEvents::CONTINUE_CLICKED,
                             {{CustomEvents::LEVEL_COMPLETED, levelWon_}});
-  Scenes::Load(kHomeScene);
+  try {
+    Scenes::Load(kHomeScene);
+  } catch (const std::exception& failure) {
+    Log::Fault(std::string("Exception:- ") + failure.what());
+  }
 }
 
 }  // namespace vomple

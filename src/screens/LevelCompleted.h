@@ -6,9 +6,11 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Text.h"
+#include "state/ColorType.h"
 
 namespace vomple {
 
+class LevelCompleteItemUI;
 struct ObjectiveData;
 
 class LevelCompleted : public Component {
@@ -23,12 +25,13 @@ class LevelCompleted : public Component {
   // Carries a `LevelCompleteItemUI`.
   Template itemPrefab;
   Ref<GameObject> parent;
-  std::vector<Ref<GameObject>> stars;
+  Ref<GameObject> star1, star2, star3;
   // Carries the `FairyProgressBar`.
   Ref<GameObject> progressBar;
 
  private:
-  void CreateItem(const ObjectiveData& goal);
+  LevelCompleteItemUI& CreateItem(ColorType goal);
+  static Sprite SetSpriteOfGoalByColorType(ColorType nameOfGoal);
 
   // The level counter has moved on by the time the screen shows, and after the last level it wraps.
   int levelWon_ = 0;

@@ -15,7 +15,8 @@ void LevelIntroduction::Awake() {
   GamePlayUISetUp::instance->MenuStateOn();
   const int level = Globals::userDetails.LevelsUnlocked;
   Log::Debug("manage locks");
-  for (const auto& lock : locks) lock->SetActive(level < GeneratingBooster::kFirstLevel);
+  for (const auto& lock : {tornadoLock, cannonLock, crystalLock})
+    lock->SetActive(level < GeneratingBooster::kFirstLevel);
   levelNumber->text = "Level " + std::to_string(level);
   ShowGoals();
   startButton->SetInteractable(false);

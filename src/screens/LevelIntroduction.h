@@ -2,8 +2,6 @@
 // once the board is laid out.
 #pragma once
 
-#include <vector>
-
 #include "platform/scene/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -18,7 +16,7 @@ class LevelIntroduction : public Component {
   Ref<Text> levelNumber;
   Ref<Button> startButton;
   // Shown until the bombs are unlocked.
-  std::vector<Ref<GameObject>> locks;
+  Ref<GameObject> tornadoLock, cannonLock, crystalLock;
   // One copy under `goalParent` for each goal: its `Image` is the icon and its `Text` the target.
   Template goalPrefab;
   Ref<GameObject> goalParent;

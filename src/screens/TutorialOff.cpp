@@ -25,10 +25,6 @@ constexpr Seconds kPatience = 2;
 
 GameBackgroundManager& Stage() { return *GameBackgroundManager::gameBackgroundManager; }
 
-void ShowOverlay(const char* path) {
-  if (path) Instantiate(Templates::Load(path), DotweenEffects::instance->TutorialSpace);
-}
-
 void SendHeadCharacterBack() {
   Ref<GameObject> seat = Find(kSeat);
   if (seat && !seat->Children().empty())
@@ -39,21 +35,21 @@ void ForceTap(Cell cell) {
   if (Board().Contains(cell)) Board().TileAt(cell).MouseDown();
 }
 
-void Claim(MyPowerUps powerUp) {
-  const PowerUpKind& kind = *FindPowerUp(powerUp);
-  Booster& button = Hub().powerUpObj->ButtonOf(powerUp);
+void Claim(const PowerUpTutorial& tutorial) {
+  const PowerUpKind& kind = *FindPowerUp(tutorial.powerUp);
+  Booster& button = Hub().powerUpObj->ButtonOf(kind.id);
   button.BoosterState(true);
   std::invoke(kind.update, *UpdateSingleData::instance, PowerUpTutorial::kGift);
   button.InitialisePowerUp(kind.boosterName);
-  Stage().TutorialBooster(powerUp, true);
+  tutorial.showSelect();
 }
 
 void PlayPowerUpStep(const std::string& name) {
   for (const PowerUpTutorial& tutorial : PowerUpTutorials()) {
-    if (name == std::string(tutorial.claimName) + "(Clone)") Claim(tutorial.powerUp);
+    if (name == std::string(tutorial.claimName) + "(Clone)") Claim(tutorial);
     if (name == tutorial.selectName) {
-      Stage().TutorialBooster(tutorial.powerUp, false);
-      ShowOverlay(tutorial.usePath);
+      std::invoke(tutorial.highlight, Stage(), false);
+      if (tutorial.showUse) tutorial.showUse();
     }
   }
 }
@@ -61,13 +57,12 @@ void PlayPowerUpStep(const std::string& name) {
 void PlayStep(const std::string& name) {
   if (const TutorialStep* step = FindTutorialStep(name)) {
     ForceTap(step->tap);
-    ShowOverlay(step->next);
-    if (name == kFirstTutorialName) Stage().GoalTut->SetActive(true);
+    if (step->then) step->then();
   } else if (name == kGoalTutorialName) {
-    Stage().MovesTut->SetActive(true);
+    TutorialOff::ShowMoves();
   } else if (name == "Power Boosters(Clone)") {
     GamePlayUISetUp::instance->levelIntroductionPopUp->Get<GeneratingBooster>()
-        ->GenerateBoosterList(GeneratingBooster::Crystal);
+        ->GenerateBoosterList(GeneratingBooster::CRYSTALBALL);
   } else {
     PlayPowerUpStep(name);
   }
@@ -79,6 +74,17 @@ bool BoardTakesTaps() { return Hub().clickable && !Hub().Busy(); }
 
 void TutorialOff::SeatHeadCharacter() {
   if (Ref<GameObject> seat = Find(kSeat)) Stage().headCharacter->SetParent(seat, false);
+}
+
+void TutorialOff::ShowGoal() { Stage().GoalTut->SetActive(true); }
+void TutorialOff::ShowMoves() { Stage().MovesTut->SetActive(true); }
+void TutorialOff::ShowSelectSword() { Stage().TutorialSwordBooster(true); }
+void TutorialOff::ShowSelectKick() { Stage().TutorialKickBooster(true); }
+void TutorialOff::ShowSelectBeanstalk() { Stage().TutorialBeanstalkBooster(true); }
+void TutorialOff::ShowSelectSlippers() { Stage().TutorialSlippersBooster(true); }
+
+void TutorialOff::Show(const char* path) {
+  Instantiate(Templates::Load(path), DotweenEffects::instance->TutorialSpace);
 }
 
 void TutorialOff::OnTap() {

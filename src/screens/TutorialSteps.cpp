@@ -1,6 +1,8 @@
 #include "screens/TutorialSteps.h"
 
 #include "platform/device/Preferences.h"
+#include "screens/GameBackgroundManager.h"
+#include "screens/TutorialOff.h"
 #include "state/Globals.h"
 
 namespace vomple {
@@ -45,15 +47,15 @@ constexpr ScheduledTutorial kSchedule[] = {
 
 constexpr TutorialStep kSteps[] = {
     {"Prefabs/SameColor", "Welcome! Tap two or more tiles of the same colour to pop them.",
-     Cell{3, 3}},
+     Cell{3, 3}, TutorialOff::ShowGoal},
     {"Prefabs/CannonTutorial", "Pop five tiles at once to make a cannon!", Cell{4, 3},
-     "Prefabs/CannonTut"},
+     TutorialOff::ShowCannon},
     {"Prefabs/CannonTut", "Tap the cannon to clear a whole line. Boom!", Cell{4, 3}},
     {"Prefabs/TornadoTutorial", "Pop seven tiles at once to whip up a tornado!", Cell{4, 5},
-     "Prefabs/TornadoTut"},
+     TutorialOff::ShowTornado},
     {"Prefabs/TornadoTut", "Tap the tornado to sweep away everything around it.", Cell{4, 5}},
     {"Prefabs/CrystalTutorial", "Nine tiles or more make a crystal ball. Try it!", Cell{4, 6},
-     "Prefabs/CrystalTut"},
+     TutorialOff::ShowCrystal},
     {"Prefabs/CrystalTut", "Tap the crystal ball to clear every tile of its colour.", Cell{4, 6}},
     {"Prefabs/NewTutorials/PowerfulExplosionCombo",
      "Specials that touch join forces. Tap one for a mighty blast!", Cell{3, 4}},
@@ -77,7 +79,7 @@ constexpr TutorialStep kSteps[] = {
     {"Prefabs/NewTutorials/ColoredClock",
      "These clocks are fussy. Pop tiles of their own colour next to them.", Cell{3, 3}},
     {"Prefabs/NewTutorials/Mirror", "Mirrors take two hits. Pop tiles next to one to crack it.",
-     Cell{2, 1}, "Prefabs/NewTutorials/Mirror2"},
+     Cell{2, 1}, TutorialOff::ShowMirror2},
     {"Prefabs/NewTutorials/Mirror2", "It cracked! Once more, and it shatters.", Cell{3, 2}},
     {"Prefabs/Tornado_ComboTutorial", "Two tornadoes make one enormous storm. Tap one!",
      Cell{5, 4}},
@@ -89,7 +91,7 @@ constexpr TutorialStep kSteps[] = {
      "With a tornado, a crystal ball turns its whole colour into tornadoes!", Cell{4, 4}},
     {"Prefabs/NewTutorials/Golden Elephant",
      "Only a blast moves a golden elephant. Make a cannon first!", Cell{2, 4},
-     "Prefabs/NewTutorials/Golden Elephant2"},
+     TutorialOff::ShowGoldenElephant2},
     {"Prefabs/NewTutorials/Golden Elephant2", "Now fire the cannon at the elephants!", Cell{2, 4}},
     {"Prefabs/Crystal_ComboTutorial", "Two crystal balls are the greatest magic of all. Tap one!",
      Cell{1, 4}},
@@ -97,15 +99,20 @@ constexpr TutorialStep kSteps[] = {
      "Pop tiles next to the hat stand to take the hats, one at a time.", Cell{2, 2}},
     {"Prefabs/NewTutorials/Magic Bean",
      "Pop tiles next to a magic bean, and it takes their colour.", Cell{1, 2},
-     "Prefabs/NewTutorials/Magic Bean2"},
+     TutorialOff::ShowMagicBean2},
     {"Prefabs/NewTutorials/Magic Bean2", "Now pop that same colour next to it to collect it.",
      Cell{3, 2}},
     {"Prefabs/NewTutorials/Cage",
      "A caged tile is stuck. Pop tiles next to the cage to set it free.", Cell{2, 3}},
     {"Prefabs/NewTutorials/Giant Golden Elephant",
-     "What a giant! It takes three blasts to topple this elephant.", Cell{5, 3}},
+     "What a giant! It takes three blasts to topple this elephant.", Cell{5, 3},
+     TutorialOff::ShowGiantGolden2},
+    {"Prefabs/NewTutorials/Giant Golden Elephant2", "That shook it! Fire the next cannon.",
+     Cell{6, 0}, TutorialOff::ShowGiantGolden3},
+    {"Prefabs/NewTutorials/Giant Golden Elephant3", "One more blast, and down it goes!",
+     Cell{4, 1}},
     {"Prefabs/NewTutorials/Oysters", "Pop tiles next to an oyster to open it.", Cell{3, 3},
-     "Prefabs/NewTutorials/Oysters2"},
+     TutorialOff::ShowOyster},
     {"Prefabs/NewTutorials/Oysters2", "Quick! Pop next to it again to take the pearl.", Cell{3, 4}},
     {"Prefabs/NewTutorials/Basket", "To take a bucket, pop its colour next to the shelf.",
      Cell{1, 4}},
@@ -116,19 +123,23 @@ constexpr TutorialStep kSteps[] = {
     {"Prefabs/NewTutorials/Magic Wand",
      "Pop tiles next to the wand, and it conjures glass for you to shatter.", Cell{6, 5}},
     {"Prefabs/NewTutorials/Flower", "Pop tiles next to a bud to make it bloom.", Cell{3, 2},
-     "Prefabs/NewTutorials/Flower2"},
+     TutorialOff::ShowFlower},
     {"Prefabs/NewTutorials/Flower2", "How lovely! Pop next to it again to pick it.", Cell{4, 0}},
 };
 
 constexpr PowerUpTutorial kPowerUpTutorials[] = {
     {MyPowerUps::SwordPowerUp, "Prefabs/NewTutorials/ClaimSword", "ClaimSword", "SwordSelect",
-     "Prefabs/NewTutorials/UseSword"},
+     TutorialOff::ShowSelectSword, &GameBackgroundManager::TutorialSwordBooster,
+     TutorialOff::ShowUseSword},
     {MyPowerUps::LegPowerUp, "Prefabs/NewTutorials/ClaimKick", "ClaimKick", "KickSelect",
-     "Prefabs/NewTutorials/UseKick"},
+     TutorialOff::ShowSelectKick, &GameBackgroundManager::TutorialKickBooster,
+     TutorialOff::ShowUseKick},
     {MyPowerUps::TreePowerUp, "Prefabs/NewTutorials/ClaimBeanStalk", "ClaimBeanstalk", "TreeSelect",
-     "Prefabs/NewTutorials/UseBeanstalk"},
+     TutorialOff::ShowSelectBeanstalk, &GameBackgroundManager::TutorialBeanstalkBooster,
+     TutorialOff::ShowUseBeanstalk},
     {MyPowerUps::SandalPowerUp, "Prefabs/NewTutorials/ClaimSlippers", "ClaimSlippers",
-     "SlippersSelect", nullptr},
+     "SlippersSelect", TutorialOff::ShowSelectSlippers,
+     &GameBackgroundManager::TutorialSlippersBooster, nullptr},
 };
 
 }  // namespace

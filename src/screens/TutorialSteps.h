@@ -10,14 +10,16 @@
 
 namespace vomple {
 
+class GameBackgroundManager;
+
 struct TutorialStep {
   // Of the overlay's template.
   const char* path;
   const char* text;
   // The cell that a tap on the overlay plays.
   Cell tap;
-  // The path of the overlay that follows.
-  const char* next = nullptr;
+  // Shows the overlay that follows.
+  void (*then)() = nullptr;
 
   // The template's name. A shown overlay has "(Clone)" after it.
   std::string Name() const;
@@ -31,8 +33,10 @@ struct PowerUpTutorial {
   const char* claimPath;
   const char* claimName;
   const char* selectName;
+  void (*showSelect)();
+  void (GameBackgroundManager::*highlight)(bool);
   // Null for the slippers, which need no tap.
-  const char* usePath;
+  void (*showUse)();
 };
 
 struct ScheduledTutorial {
@@ -46,7 +50,6 @@ struct ScheduledTutorial {
 inline constexpr ScheduledTutorial kBombTutorial{7, "Showtutorial31",
                                                  "Prefabs/NewTutorials/Power Boosters"};
 // The pointers at the goals and at the moves, which end the very first tutorial.
-inline constexpr const char* kFirstTutorialName = "SameColor(Clone)";
 inline constexpr const char* kGoalTutorialName = "GoalTut1";
 inline constexpr const char* kMovesTutorialName = "MovesTut1";
 

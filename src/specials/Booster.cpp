@@ -11,7 +11,7 @@ namespace vomple {
 
 void Booster::SetUp() {
   InitialisePowerUp(boosterName);
-  if (!lockChecked_) CheckLock(boosterName);
+  if (!temp) CheckLock(boosterName);
 }
 
 void Booster::InitialisePowerUp(const std::string& booster) {
@@ -27,7 +27,7 @@ void Booster::InitialisePowerUp(const std::string& booster) {
 }
 
 void Booster::CheckLock(const std::string& booster) {
-  lockChecked_ = true;
+  temp = true;
   if (const PowerUpKind* kind = FindPowerUp(booster))
     BoosterState(Globals::userDetails.LevelsUnlocked >= kind->firstLevel);
 }
@@ -53,7 +53,7 @@ void Booster::SwitchOff() {
 }
 
 void Booster::ShowBuyPopUp() {
-  openPopUp_ = Instantiate(buyPopUp, buyPopUpParent);
+  buypopUp = Instantiate(buyPopUp, buyPopUpParent);
   GamePlayUISetUp::instance->MenuStateOn();
 }
 
@@ -70,7 +70,7 @@ void Booster::BuyBooster() {
 }
 
 void Booster::CloseBuyPopUp() {
-  Destroy(openPopUp_);
+  Destroy(buypopUp);
   GamePlayUISetUp::instance->MenuStateOff();
 }
 

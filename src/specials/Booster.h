@@ -29,17 +29,18 @@ class Booster : public Component {
   Ref<GameObject> countTextParent;
   Ref<GameObject> boosterUnlock, boosterLock;
   Template buyPopUp;
+  // Made from it, while it is shown.
+  Ref<GameObject> buypopUp;
   Ref<GameObject> buyPopUpParent;
   int upgradeReqCoins = 0;
   int upgradePowerNumber = 0;
+  // The lock has been checked. It is decided once, so a win unlocks nothing in mid-level.
+  bool temp = false;
 
  private:
   void Start() override { SetUp(); }
   void SetUp();
   void SwitchOff();
-
-  Ref<GameObject> openPopUp_;
-  bool lockChecked_ = false;
 };
 
 }  // namespace vomple

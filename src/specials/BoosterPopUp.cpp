@@ -12,22 +12,21 @@ void BoosterPopUp::OnEnable() {
   boosterOverlay->SetActive(true);
   const PowerUpKind* kind = FindPowerUp(Hub().PowerUpClicked);
   if (!kind) return;
-  const Look& look = looks.at(kind->id);
   BoosterName->text = kind->title;
   BoosterDesc->text = kind->description;
-  BoosterImage->sprite = look.picture;
-  look.highlighter->SetActive(true);
+  BoosterImage->sprite = Choose(kind->id, Sword, GiantKick, Beanstalk, GlassSlipper);
+  BoosterImage->gameObject().name = kind->boosterName;
+  HighlighterOf(kind->id)->SetActive(true);
   // The slippers have fired by now.
   cancelButton->SetActive(kind->id != MyPowerUps::SandalPowerUp);
 }
 
-void BoosterPopUp::DeselectBooster() {
+void BoosterPopUp::DeselectBooster(Ref<GameObject> powerup) {
   PowerUps& bar = *Hub().powerUpObj;
-  const PowerUpKind* kind = FindPowerUp(Hub().PowerUpClicked);
   bar.SetArmed(MyPowerUps::None);
   bar.BoosterPopupOverlay(false);
   HideHighlighters();
-  if (kind) {
+  if (const PowerUpKind* kind = FindPowerUp(powerup->name)) {
     ++(Globals::userDetails.*kind->count);
     bar.ButtonOf(kind->id).InitialisePowerUp(kind->boosterName);
   }
@@ -35,7 +34,11 @@ void BoosterPopUp::DeselectBooster() {
 }
 
 void BoosterPopUp::HideHighlighters() {
-  for (const auto& [powerUp, look] : looks) look.highlighter->SetActive(false);
+  for (const PowerUpKind& kind : PowerUpKinds()) HighlighterOf(kind.id)->SetActive(false);
+}
+
+Ref<GameObject>& BoosterPopUp::HighlighterOf(MyPowerUps powerUp) {
+  return Choose(powerUp, SwordHighlighter, KickHighlighter, TreeHighlighter, SlipperHighlighter);
 }
 
 }  // namespace vomple

@@ -1,8 +1,6 @@
 // The hint that says what the armed power-up does, with the button that gives it back.
 #pragma once
 
-#include <map>
-
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -12,17 +10,16 @@ namespace vomple {
 
 class BoosterPopUp : public Component {
  public:
-  struct Look {
-    Sprite picture;
-    // Marks the power-up's button on the bar.
-    Ref<GameObject> highlighter;
-  };
-
-  // The cancel button: disarms the power-up and gives it back.
-  void DeselectBooster();
+  // The cancel button: disarms, and gives back the power-up that `powerup` is named after.
+  void DeselectBooster(Ref<GameObject> powerup);
   void HideHighlighters();
 
-  std::map<MyPowerUps, Look> looks;
+  // Marks that power-up's button on the bar.
+  Ref<GameObject>& HighlighterOf(MyPowerUps powerUp);
+
+  Sprite Sword, GiantKick, Beanstalk, GlassSlipper;
+  Ref<GameObject> SwordHighlighter, KickHighlighter, TreeHighlighter, SlipperHighlighter;
+  // Its object is named after the power-up that it shows.
   Ref<Image> BoosterImage;
   Ref<Text> BoosterName, BoosterDesc;
   Ref<GameObject> cancelButton;

@@ -6,8 +6,6 @@
 
 namespace vomple {
 
-void BuyPowerUp::Buy() { Hub().powerUpObj->ButtonOf(powerUp_).BuyBooster(); }
-
-void BuyPowerUp::Close() { Hub().powerUpObj->ButtonOf(powerUp_).CloseBuyPopUp(); }
+void BuyPowerUp::Buy(MyPowerUps powerUp) { Hub().powerUpObj->ButtonOf(powerUp).BuyBooster(); }
 
 }  // namespace vomple

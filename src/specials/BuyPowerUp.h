@@ -8,13 +8,13 @@ namespace vomple {
 
 class BuyPowerUp : public Component {
  public:
-  explicit BuyPowerUp(MyPowerUps powerUp) : powerUp_(powerUp) {}
-
-  void Buy();
-  void Close();
+  void BuySword() { Buy(MyPowerUps::SwordPowerUp); }
+  void Buykick() { Buy(MyPowerUps::LegPowerUp); }
+  void BuybeanStalk() { Buy(MyPowerUps::TreePowerUp); }
+  void BuySlippers() { Buy(MyPowerUps::SandalPowerUp); }
 
  private:
-  MyPowerUps powerUp_;
+  void Buy(MyPowerUps powerUp);
 };
 
 }  // namespace vomple

@@ -37,21 +37,22 @@ int& CountOf(Bomb bomb) { return Globals::userDetails.*kStocks[bomb].count; }
 
 std::vector<Cell> LandingPlaces() {
   const LevelData& level = Board().currentLevelData;
+  const auto& toAvoidAdding = level.excludedTilesFromCreatingBombs;
   std::vector<Cell> places;
   for (Cell cell : Board().Cells())
     if (IsPlainColour(Board().StateAt(cell)) &&
-        std::ranges::count(level.excludedTilesFromCreatingBombs, level.IndexOf(cell) + 1) == 0)
+        std::ranges::count(toAvoidAdding, level.IndexOf(cell) + 1) == 0)
       places.push_back(cell);
   return places;
 }
 
 void TurnInto(Bomb bomb, Cell cell) {
   switch (bomb) {
-    case Bomb::Cannon:
+    case Bomb::CANNONBOMB:
       return Board().MakeCannon(cell);
-    case Bomb::Crystal:
+    case Bomb::CRYSTALBALL:
       return Board().MakeCrystalBall(cell, Board().StateAt(cell));
-    case Bomb::Tornado:
+    case Bomb::TORNADO:
       return Board().MakeTornado(cell);
   }
 }
@@ -65,6 +66,15 @@ void RebuildGroups() {
 
 }  // namespace
 
+GeneratingBooster::Controls GeneratingBooster::ControlsOf(Bomb bomb) {
+  const Controls byBomb[] = {
+      {cannonToggle, cannonBombButton, cannonAddButton, cannonCount, cannonCountText},
+      {crystalToggle, crystalBombButton, crystalAddButton, crystalCount, crystalCountText},
+      {tornadoToggle, tornadoBombButton, tornadoAddButton, tornadoCount, tornadoCountText},
+  };
+  return byBomb[bomb];
+}
+
 void GeneratingBooster::Start() {
   if (BombTutorialIsDue())
     for (Bomb bomb : kBombs) CountOf(bomb) += kGift;
@@ -76,7 +86,7 @@ void GeneratingBooster::BombStateCheck() {
 }
 
 void GeneratingBooster::BombState(Bomb bomb, bool state) {
-  const Controls& shown = controls[bomb];
+  const Controls shown = ControlsOf(bomb);
   SetSelected(bomb, false);
   shown.bombButton->SetInteractable(state);
   shown.addButton->gameObject().SetActive(!state);
@@ -85,12 +95,12 @@ void GeneratingBooster::BombState(Bomb bomb, bool state) {
 }
 
 void GeneratingBooster::GenerateBoosterList(Bomb bomb) {
-  SetSelected(bomb, !controls[bomb].toggle->IsOn());
+  SetSelected(bomb, !ControlsOf(bomb).toggle->IsOn());
 }
 
 void GeneratingBooster::SetSelected(Bomb bomb, bool selected) {
-  controls[bomb].toggle->SetOn(selected);
-  controls[bomb].count->SetActive(!selected);
+  ControlsOf(bomb).toggle->SetOn(selected);
+  ControlsOf(bomb).count->SetActive(!selected);
   std::erase(BombTypeList, bomb);
   if (selected) BombTypeList.push_back(bomb);
 }
@@ -106,7 +116,7 @@ void GeneratingBooster::Buy(Bomb bomb) {
 void GeneratingBooster::TriggerBoosters() {
   std::string bombs;
   for (Bomb bomb : kBombs) {
-    if (!controls[bomb].toggle->IsOn()) continue;
+    if (!ControlsOf(bomb).toggle->IsOn()) continue;
     --CountOf(bomb);
     bombs += kStocks[bomb].word;
   }
@@ -136,8 +146,8 @@ void GeneratingBooster::GeneratingBoosterOnSelection(Bomb bomb) {
     TurnInto(bomb, cell);
     Pop(Board().TileAt(cell));
   }
-  controls[bomb].bombButton->SetInteractable(false);
-  controls[bomb].countText->SetNumber(CountOf(bomb));
+  ControlsOf(bomb).bombButton->SetInteractable(false);
+  ControlsOf(bomb).countText->SetNumber(CountOf(bomb));
   Hub().SendFirebaseUpdate();
   RebuildGroups();
 }

@@ -17,16 +17,19 @@ class Tile;
 
 class GeneratingBooster : public Component {
  public:
-  enum Bomb { Cannon, Crystal, Tornado };
-  static constexpr std::array kBombs = {Cannon, Crystal, Tornado};
+  enum Bomb { CANNONBOMB, CRYSTALBALL, TORNADO };
+  static constexpr std::array kBombs = {CANNONBOMB, CRYSTALBALL, TORNADO};
   static constexpr int kFirstLevel = 7;
 
+  // The fields below that belong to one bomb.
   struct Controls {
-    Ref<Toggle> toggle;
-    Ref<Button> bombButton, addButton;
-    Ref<GameObject> count;
-    Ref<Text> countText;
+    Ref<Toggle>& toggle;
+    Ref<Button>& bombButton;
+    Ref<Button>& addButton;
+    Ref<GameObject>& count;
+    Ref<Text>& countText;
   };
+  Controls ControlsOf(Bomb bomb);
 
   // Both show every bomb's count, and deselect those on hand.
   void BombStateCheck();
@@ -36,10 +39,16 @@ class GeneratingBooster : public Component {
   void ResetBoostersList() { BombTypeList.clear(); }
   // Charges the selected bombs and begins to place them.
   void TriggerBoosters();
-  // Opens the shop instead when the coins do not suffice.
-  void Buy(Bomb bomb);
+  // Each opens the shop instead when the coins do not suffice.
+  void BuyCannon() { Buy(CANNONBOMB); }
+  void BuyCrystal() { Buy(CRYSTALBALL); }
+  void BuyTornado() { Buy(TORNADO); }
 
-  std::array<Controls, kBombs.size()> controls;
+  Ref<Toggle> cannonToggle, crystalToggle, tornadoToggle;
+  Ref<Button> cannonBombButton, crystalBombButton, tornadoBombButton;
+  Ref<Button> cannonAddButton, crystalAddButton, tornadoAddButton;
+  Ref<GameObject> cannonCount, crystalCount, tornadoCount;
+  Ref<Text> cannonCountText, crystalCountText, tornadoCountText;
   int upgradeReqCoins = 0;
   int upgradeBombNumber = 0;
   Template generatedBoosterBgEffect;
@@ -48,6 +57,7 @@ class GeneratingBooster : public Component {
 
  private:
   void Start() override;
+  void Buy(Bomb bomb);
   void BombState(Bomb bomb, bool state);
   void SetSelected(Bomb bomb, bool selected);
   Routine Trigger(std::vector<Bomb> paidFor);

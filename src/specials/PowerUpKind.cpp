@@ -1,5 +1,7 @@
 #include "specials/PowerUpKind.h"
 
+#include <stdexcept>
+
 #include "online/UpdateSingleData.h"
 
 namespace vomple {
@@ -32,6 +34,12 @@ const PowerUpKind* FindPowerUp(std::string_view boosterName) {
   for (const PowerUpKind& kind : kKinds)
     if (kind.boosterName == boosterName) return &kind;
   return nullptr;
+}
+
+int PlaceOf(MyPowerUps id) {
+  const PowerUpKind* kind = FindPowerUp(id);
+  if (!kind) throw std::invalid_argument("no power-up has been named");
+  return static_cast<int>(kind - kKinds);
 }
 
 }  // namespace vomple

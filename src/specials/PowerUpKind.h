@@ -1,6 +1,7 @@
 // What tells the four power-ups apart, as one table.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -29,5 +30,14 @@ std::span<const PowerUpKind> PowerUpKinds();
 // Null for `None`, and for an unknown name.
 const PowerUpKind* FindPowerUp(MyPowerUps id);
 const PowerUpKind* FindPowerUp(std::string_view boosterName);
+
+// Where that power-up stands on the bar, from 0. Throws for `None`.
+int PlaceOf(MyPowerUps id);
+
+// Of four things, the one that belongs to that power-up.
+template <class T>
+T& Choose(MyPowerUps id, T& sword, T& kick, T& beanstalk, T& slippers) {
+  return *std::array{&sword, &kick, &beanstalk, &slippers}[PlaceOf(id)];
+}
 
 }  // namespace vomple

@@ -1,7 +1,5 @@
 #include "specials/PowerUps.h"
 
-#include <stdexcept>
-
 #include "board/LoadLevelData.h"
 #include "board/ResetGameMatrix.h"
 #include "screens/GameplaySoundHandler.h"
@@ -22,35 +20,14 @@ bool CanArm() { return Hub().PowerUpClicked == MyPowerUps::None && !Hub().Busy()
 }  // namespace
 
 Booster& PowerUps::ButtonOf(MyPowerUps powerUp) const {
-  switch (powerUp) {
-    case MyPowerUps::SwordPowerUp:
-      return *powerUpSword->Get<Booster>();
-    case MyPowerUps::LegPowerUp:
-      return *powerUpKick->Get<Booster>();
-    case MyPowerUps::TreePowerUp:
-      return *powerUpBeanStalk->Get<Booster>();
-    case MyPowerUps::SandalPowerUp:
-      return *powerUpSlippers->Get<Booster>();
-    case MyPowerUps::None:
-      break;
-  }
-  throw std::invalid_argument("no power-up has been named");
+  return *Choose(powerUp, powerUpSword, powerUpKick, powerUpBeanStalk, powerUpSlippers)
+              ->Get<Booster>();
 }
 
 void PowerUps::Use(MyPowerUps powerUp) {
-  if (!CanArm()) return;
-  switch (powerUp) {
-    case MyPowerUps::SwordPowerUp:
-      return HammerBomb();
-    case MyPowerUps::LegPowerUp:
-      return RowBomb();
-    case MyPowerUps::TreePowerUp:
-      return ColomnBomb();
-    case MyPowerUps::SandalPowerUp:
-      return SlipperBomb();
-    case MyPowerUps::None:
-      return;
-  }
+  constexpr std::array kHandlers = {&PowerUps::HammerBomb, &PowerUps::RowBomb,
+                                    &PowerUps::ColomnBomb, &PowerUps::SlipperBomb};
+  if (CanArm()) std::invoke(kHandlers[PlaceOf(powerUp)], this);
 }
 
 void PowerUps::HammerBomb() {

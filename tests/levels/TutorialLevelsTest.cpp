@@ -3,7 +3,6 @@
 #include "driver/Bot.h"
 #include "screens/TutorialOff.h"
 #include "screens/TutorialSteps.h"
-#include "specials/BigBlocker.h"
 #include "specials/SpinningWheel.h"
 #include "state/ArrangeTiles.h"
 #include "support/GameRun.h"
@@ -95,10 +94,7 @@ const std::map<int, Outcome> kLessons = {
     {101, Collects(2, STACKED_HAT)},
     {121, CollectsOnTheSecondHit(MAGICBEAN)},
     {141, Collects(3, CAGE)},
-    {161,
-     [](const Looks&) {
-       return Board().ElementAt<GiantGoldenElephant>({4, 0})->count == 2;
-     }},
+    {161, Collects(1, GIANTGOLDENELEPHANT, 3)},
     {181, CollectsOnTheSecondHit(OYSTER)},
     {201, Collects(1, STACKED_BUCKET)},
     {241,

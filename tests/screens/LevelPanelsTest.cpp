@@ -218,12 +218,21 @@ TEST(Sound, NothingPlaysWithBothSwitchesOff) {
 
 TEST(LevelChooser, OverwritesTheProgress) {
   LevelRun game;
+  game.Open(5);
   Globals::userDetails.LevelsUnlocked = 30;
   Scenes::Load(kLevelSelectionScene);
   game.Press("Level5");
   game.Wait(1);
   EXPECT_EQ(game.Scene(), kBoardScene);
   EXPECT_EQ(game.Stored("LevelsUnlocked"), 5);
+
+  Scenes::Load(kLevelSelectionScene);
+  game.Press("PlayLevelReached");
+  game.Wait(1.8f);
+  EXPECT_EQ(game.Scene(), kLevelLoadingScene);
+  game.Wait(0.5f);
+  EXPECT_EQ(game.Scene(), kBoardScene);
+  EXPECT_TRUE(game.Shows("Level 5"));
 }
 
 }  // namespace

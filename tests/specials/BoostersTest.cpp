@@ -203,7 +203,9 @@ TEST(Bombs, AreLockedUntilLevelSevenGivesThreeOfEach) {
   LevelRun game(kPlain);
   game.Give(kOneOfEachBomb);
   game.Open(6);
-  EXPECT_THAT(game.driver.Buttons(), testing::UnorderedElementsAre("Start", "CloseIntro"));
+  EXPECT_THAT(game.driver.Buttons(),
+              testing::UnorderedElementsAre("Start", "CloseIntro", "LockedCannon", "LockedTornado",
+                                            "LockedCrystal"));
 
   game.Open(7);
   game.Press("Power Boosters(Clone)");

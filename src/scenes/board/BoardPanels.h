@@ -40,6 +40,8 @@ Node PowerUpBar(const BoardManagers& managers, Action pause);
 // Puts a node where that power-up's button stands in the view.
 Node AtPowerUp(Node node, MyPowerUps powerUp);
 Sprite PictureOf(MyPowerUps powerUp);
+// The look of its button, in a glowing frame.
+Node LitPowerUp(MyPowerUps powerUp);
 
 // The tutorial overlays that belong to the scene, and the space for all the others.
 Node TutorialSpace(const BoardManagers& managers);

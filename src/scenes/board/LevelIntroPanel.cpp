@@ -15,20 +15,23 @@ using Bomb = GeneratingBooster::Bomb;
 
 struct BombLook {
   Bomb bomb;
+  void (GeneratingBooster::*buy)();
+  Ref<GameObject> LevelIntroduction::*lock;
   std::string name, title, picture, description;
 };
 
 const BombLook kBombLooks[] = {
-    {Bomb::Cannon, "Cannon", "Cannon", "specials/cannon-horizontal",
-     "Start the level with a cannon, which clears a line"},
-    {Bomb::Tornado, "Tornado", "Tornado", "specials/tornado",
-     "Start the level with a tornado, which clears all around it"},
-    {Bomb::Crystal, "Crystal", "Crystal Ball", "specials/crystal-purple",
+    {Bomb::CANNONBOMB, &GeneratingBooster::BuyCannon, &LevelIntroduction::cannonLock, "Cannon",
+     "Cannon", "specials/cannon-horizontal", "Start the level with a cannon, which clears a line"},
+    {Bomb::TORNADO, &GeneratingBooster::BuyTornado, &LevelIntroduction::tornadoLock, "Tornado",
+     "Tornado", "specials/tornado", "Start the level with a tornado, which clears all around it"},
+    {Bomb::CRYSTALBALL, &GeneratingBooster::BuyCrystal, &LevelIntroduction::crystalLock, "Crystal",
+     "Crystal Ball", "specials/crystal-purple",
      "Start the level with a crystal ball, which clears a colour"},
 };
 
 Node GoalItem() {
-  return Node("Goal", {Art({}, 128).At(0, 24), Label("", Ink(54)).Size(160, 70).At(0, -64)})
+  return Node("Goal", {Art({}, 120).At(0, 30), Label("", Ink(54)).Size(160, 70).At(0, -68)})
       .Size(160, 190);
 }
 
@@ -44,17 +47,26 @@ Node LandingBurst() {
   return burst;
 }
 
+// The offer floats up into place, which tells it from the intro that stays behind it.
+Action OpenOffer(LevelIntroduction& intro, Node offer) {
+  const auto floatUp = [](GameObject& shelf) {
+    shelf.localPosition = {0, -160};
+    DotweenEffects::instance->SliderUp(shelf);
+  };
+  return All({Bind(intro, &LevelIntroduction::OpenBuyPopup, Ref(*offer)), Bind(*offer, floatUp)});
+}
+
 Node BombSlot(const BombLook& look, GeneratingBooster& bombs, LevelIntroduction& intro,
               Node offer) {
-  GeneratingBooster::Controls& controls = bombs.controls[look.bomb];
+  const GeneratingBooster::Controls controls = bombs.ControlsOf(look.bomb);
   Node chosen =
       Node("Chosen", {Box(Skin::Highlight, 212, 212),
                       Art("ui/round-green", 76).At(70, -70).Holding({Art("icons/check", 52)})});
   Node select = Pressable(look.name + "Bomb", Art("ui/slot", 190).Holding({Art(look.picture, 124)}),
                           Bind(bombs, &GeneratingBooster::GenerateBoosterList, look.bomb));
   Node add = Pressable("Add" + look.name, Space(190, 190).Holding({PlusSign().At(70, -70)}),
-                       Bind(intro, &LevelIntroduction::OpenBuyPopup, Ref(*offer)));
-  Node lock = LockedSlot(190, GeneratingBooster::kFirstLevel);
+                       OpenOffer(intro, offer));
+  Node lock = LockedSlot(look.name, 190, GeneratingBooster::kFirstLevel);
 
   // Until the bombs are unlocked and counted, nothing here can be pressed.
   select.Into(controls.bombButton).Get<Button>().SetInteractable(false);
@@ -63,7 +75,7 @@ Node BombSlot(const BombLook& look, GeneratingBooster& bombs, LevelIntroduction&
       Badge("").At(70, -70).Hidden().Into(controls.count).Into(controls.countText),
       chosen.Hidden(),
       add.Hidden().Into(controls.addButton),
-      lock.Into(intro.locks),
+      lock.Into(intro.*look.lock),
   });
   controls.toggle = slot.Add<Toggle>();
   controls.toggle->graphic = *chosen;
@@ -73,9 +85,8 @@ Node BombSlot(const BombLook& look, GeneratingBooster& bombs, LevelIntroduction&
 Node BombOffer(const BombLook& look, GeneratingBooster& bombs, LevelIntroduction& intro) {
   Node offer = Layer(look.name + "Shelf").Hidden();
   const Action close = Bind(intro, &LevelIntroduction::CloseBuyPopup, Ref(*offer));
-  return offer.Holding(
-      {BuyPopup(look.name, look.title, look.picture, look.description, Pack("Bombs"),
-                All({Bind(bombs, &GeneratingBooster::Buy, look.bomb), close}), close)});
+  return offer.Holding({BuyPopup(look.name, look.title, look.picture, look.description,
+                                 Pack("Bombs"), All({Bind(bombs, look.buy), close}), close)});
 }
 
 }  // namespace

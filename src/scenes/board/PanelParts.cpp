@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Files.h"
+#include "screens/DotweenEffects.h"
 #include "state/Globals.h"
 
 namespace vomple {
@@ -46,11 +47,13 @@ Node Purse() { return Counter("items/coin", "").With<CoinBalance>().At(0, -640);
 
 Node PlusSign() { return Art("ui/round-green", 76).Holding({Art("icons/plus", 52)}); }
 
-Node LockedSlot(float size, int firstLevel) {
-  const Node words = Label("Level " + std::to_string(firstLevel), Bright(32)).Size(140, 44);
-  return Art("ui/slot", size)
-      .Holding({Art("items/lock", size / 2).At(0, 14),
-                Box(Skin::Plate, 170, 56, {words}).Anchor(kBottom, 0, 24)});
+Node LockedSlot(const std::string& name, float size, int firstLevel) {
+  const Node words = Label("Level " + std::to_string(firstLevel), Bright(36)).Size(160, 48);
+  const Node slot = Art("ui/slot", size)
+                        .Holding({Art("items/lock", size * 0.46f).At(0, 24),
+                                  Box(Skin::Plate, 188, 60, {words}).Anchor(kBottom, 0, 22)});
+  return Pressable("Locked" + name, slot,
+                   [shaken = Ref(*slot)] { DotweenEffects::instance->HighLight(shaken); });
 }
 
 Node Showcase(Sprite picture, float size) {

@@ -14,8 +14,9 @@ Node Shade();
 Node Purse();
 // The green corner mark of a power-up or bomb that has run out.
 Node PlusSign();
-// The socket of a power-up or bomb that comes at a later level.
-Node LockedSlot(float size, int firstLevel);
+// The socket of a power-up or bomb that comes at a later level. Its button, "Locked" followed by
+// `name`, only rattles it.
+Node LockedSlot(const std::string& name, float size, int firstLevel);
 // A picture in front of slowly turning rays.
 Node Showcase(Sprite picture, float size);
 

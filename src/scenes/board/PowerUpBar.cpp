@@ -21,11 +21,13 @@ class HiddenOnceWon : public Component {
 };
 
 Node PowerUpOffer(const PowerUpKind& kind) {
+  constexpr std::array kPurchases = {&BuyPowerUp::BuySword, &BuyPowerUp::Buykick,
+                                     &BuyPowerUp::BuybeanStalk, &BuyPowerUp::BuySlippers};
   Node offer = Layer("BuyPowerUp");
-  auto& buttons = offer.Add<BuyPowerUp>(kind.id);
+  const Action buy = Bind(offer.Add<BuyPowerUp>(), kPurchases[PlaceOf(kind.id)]);
+  const Action close = Bind(Hub().powerUpObj->ButtonOf(kind.id), &Booster::CloseBuyPopUp);
   return offer.Holding({BuyPopup(kind.buttonName, kind.title, PictureOf(kind.id), kind.description,
-                                 Pack(kind.boosterName), Bind(buttons, &BuyPowerUp::Buy),
-                                 Bind(buttons, &BuyPowerUp::Close))});
+                                 Pack(kind.boosterName), buy, close)});
 }
 
 Node PowerUpButton(MyPowerUps powerUp, PowerUps& bar, Node panels) {
@@ -52,7 +54,7 @@ Node PowerUpButton(MyPowerUps powerUp, PowerUps& bar, Node panels) {
               .Hidden()
               .Into(booster.addButton),
       });
-  Node locked = LockedSlot(176, kind.firstLevel);
+  Node locked = LockedSlot(kind.buttonName, 176, kind.firstLevel);
   return button.Holding(
       {unlocked.Hidden().Into(booster.boosterUnlock), locked.Into(booster.boosterLock)});
 }
@@ -66,18 +68,23 @@ Node Hint(PowerUps& bar, Node highlighters) {
                    .Into(bar.BoosterPopUp);
   auto& hint = popup.Add<BoosterPopUp>();
   hint.boosterOverlay = bar.boosterOverlay;
-  for (const PowerUpKind& kind : PowerUpKinds()) {
-    Node lit =
-        Art("ui/slot").Holding({Box(Skin::Highlight, 204, 204), Art(PictureOf(kind.id), 132)});
-    highlighters.Holding({AtPowerUp(lit, kind.id).With<Animator>(Breathe(1.08f, 0.9f)).Hidden()});
-    hint.looks[kind.id] = {PictureOf(kind.id), *lit};
-  }
+  hint.Sword = PictureOf(MyPowerUps::SwordPowerUp);
+  hint.GiantKick = PictureOf(MyPowerUps::LegPowerUp);
+  hint.Beanstalk = PictureOf(MyPowerUps::TreePowerUp);
+  hint.GlassSlipper = PictureOf(MyPowerUps::SandalPowerUp);
+  for (const PowerUpKind& kind : PowerUpKinds())
+    highlighters.Holding({AtPowerUp(LitPowerUp(kind.id), kind.id)
+                              .With<Animator>(Breathe(1.08f, 0.9f))
+                              .Hidden()
+                              .Into(hint.HighlighterOf(kind.id))});
+
+  const Node picture = Art({}, 190).At(-350, 0).Into(hint.BoosterImage);
   return popup.With<Animator>(PopIn()).Holding({
-      Art({}, 190).At(-350, 0).Into(hint.BoosterImage),
+      picture,
       Label("", Fancy(72)).Size(560, 96).At(40, 60).Into(hint.BoosterName),
       Label("", Ink(40)).Size(560, 112).At(40, -46).Into(hint.BoosterDesc),
-      RoundButton("CancelPowerUp", "icons/close", Bind(hint, &BoosterPopUp::DeselectBooster),
-                  Hue::Red, 120)
+      RoundButton("CancelPowerUp", "icons/close",
+                  Bind(hint, &BoosterPopUp::DeselectBooster, Ref(*picture)), Hue::Red, 120)
           .At(400, 0)
           .Into(hint.cancelButton),
   });
@@ -86,14 +93,17 @@ Node Hint(PowerUps& bar, Node highlighters) {
 }  // namespace
 
 Node AtPowerUp(Node node, MyPowerUps powerUp) {
-  const auto place = FindPowerUp(powerUp) - PowerUpKinds().data();
-  return node.Anchor(kBottom, -396 + 200.0f * place, kBarMiddle);
+  return node.Anchor(kBottom, -396 + 200.0f * PlaceOf(powerUp), kBarMiddle);
 }
 
 Sprite PictureOf(MyPowerUps powerUp) {
-  constexpr std::array kPictures = {"", "items/slippers", "items/beanstalk", "items/sword",
-                                    "items/kick"};
-  return kPictures[static_cast<int>(powerUp)];
+  constexpr std::array kPictures = {"items/sword", "items/kick", "items/beanstalk",
+                                    "items/slippers"};
+  return kPictures[PlaceOf(powerUp)];
+}
+
+Node LitPowerUp(MyPowerUps powerUp) {
+  return Art("ui/slot").Holding({Box(Skin::Highlight, 204, 204), Art(PictureOf(powerUp), 132)});
 }
 
 Node PowerUpBar(const BoardManagers& managers, Action pause) {

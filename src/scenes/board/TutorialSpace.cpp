@@ -22,20 +22,28 @@ Node PointerAt(Ref<GameObject> target, std::string name, const std::string& text
 // The power-up's button, raised above the dark overlay. A press arms it as the real one would.
 Node SelectHighlight(const PowerUpTutorial& tutorial, PowerUps& bar) {
   const MyPowerUps powerUp = tutorial.powerUp;
-  Node button =
-      Art("ui/slot").Holding({Box(Skin::Highlight, 204, 204), Art(PictureOf(powerUp), 132)});
   Node arrow = Art("ui/arrow").Turn(180).At(0, 190).With<Animator>(Breathe(1.2f, 0.8f));
   const std::string text = std::string("Tap the ") + FindPowerUp(powerUp)->title +
-                           (tutorial.usePath ? "!" : " to shuffle the board.");
-  return TutorialOverlay(
-             tutorial.selectName,
-             {
-                 AtPowerUp(Node("Highlight", {button, arrow, TappingHand().Turn(50).At(36, -10)}),
-                           powerUp),
-                 SpeechBubble(text, Narrator::OwnPortrait).Anchor(kBottom, 0, 540),
-             },
-             Bind(bar, &PowerUps::Use, powerUp))
+                           (tutorial.showUse ? "!" : " to shuffle the board.");
+  return TutorialOverlay(tutorial.selectName,
+                         {
+                             AtPowerUp(Node("Highlight", {LitPowerUp(powerUp), arrow,
+                                                          TappingHand().Turn(50).At(36, -10)}),
+                                       powerUp),
+                             SpeechBubble(text, Narrator::OwnPortrait).Anchor(kBottom, 0, 540),
+                         },
+                         Bind(bar, &PowerUps::Use, powerUp))
       .Hidden();
+}
+
+Node BoosterTutorialSpace(GameBackgroundManager& stage, PowerUps& bar) {
+  Node space =
+      Layer("BoosterTutorialSpace", {Modal("BoosterOverlay").Hidden().Into(stage.BoosterOverlay)});
+  for (const PowerUpTutorial& tutorial : PowerUpTutorials())
+    space.Holding({SelectHighlight(tutorial, bar)
+                       .Into(Choose(tutorial.powerUp, stage.SwordBooster, stage.KickBooster,
+                                    stage.BeanstalkBooster, stage.SlippersBooster))});
+  return space;
 }
 
 }  // namespace
@@ -53,11 +61,9 @@ Node TutorialSpace(const BoardManagers& managers) {
                          PointerAt(managers.ui.MovesCounter->Parent(), kMovesTutorialName,
                                    "Every pop takes a move, so make each one count. Good luck!")
                              .Into(stage.MovesTut),
-                         Modal("BoosterOverlay").Hidden().Into(stage.BoosterOverlay),
+                         BoosterTutorialSpace(stage, *managers.level.powerUpObj)
+                             .Into(managers.effects.BoosterTutorialSpace),
                      });
-  for (const PowerUpTutorial& tutorial : PowerUpTutorials())
-    space.Holding({SelectHighlight(tutorial, *managers.level.powerUpObj)
-                       .Into(stage.boosterHighlights[tutorial.powerUp])});
   return space.Into(managers.effects.TutorialSpace);
 }
 

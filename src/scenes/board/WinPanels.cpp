@@ -43,6 +43,7 @@ Node GoalItem() {
 Node Stars(LevelCompleted& screen, DotweenEffects& effects) {
   effects.starsPosition = {Vec2(-220, -24), Vec2(0, 16), Vec2(220, -24)};
   constexpr std::array kSizes = {200.0f, 250.0f, 200.0f};
+  const std::array fields = {&screen.star1, &screen.star2, &screen.star3};
   Nodes sockets, stars;
   for (int i = 0; i < 3; ++i) {
     const Vec2 place = effects.starsPosition[i];
@@ -52,7 +53,7 @@ Node Stars(LevelCompleted& screen, DotweenEffects& effects) {
                         .At(place.x * 2, 700)
                         .With<LevelCompleteStar>()
                         .Hidden()
-                        .Into(screen.stars));
+                        .Into(*fields[i]));
   }
   return Space(720, 270).Holding(sockets).Holding(stars);
 }

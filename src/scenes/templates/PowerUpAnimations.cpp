@@ -27,10 +27,13 @@ Node Staged(MyPowerUps powerUp, float lift, const Nodes& parts) {
 }
 
 Node Sword() {
+  // The piece goes with the tap, so the blade comes down at once and then lingers.
+  const Vec2 struck(0.3f, 0.1f), big(1.4f);
   const Clip slash{.length = 0.7f,
-                   .offset = {{1.2f, 1}, {0.7f, 0.7f}, {-0.1f, 0}, {-0.2f, -0.1f}, {-0.2f, -0.1f}},
-                   .turn = {-30, 40, 115, 120, 120},
-                   .opacity = {1, 1, 1, 1, 0}};
+                   .offset = {{1.6f, 1.3f}, struck, struck, struck, struck, struck, struck},
+                   .scale = {big, Vec2(1.6f), big, big, big, big, big},
+                   .turn = {10, 135, 120, 124, 124, 124, 124},
+                   .opacity = {1, 1, 1, 1, 1, 1, 0}};
   const Emitter sparks{.sprite = "effects/spark", .count = 16, .size = 0.6f, .speed = 4};
   return Staged(MyPowerUps::SwordPowerUp, 1, {Actor("effects/sword", slash), Spray(sparks, kGold)});
 }

@@ -140,8 +140,7 @@ Node BombOverlay() {
       Narrator::OwnPortrait, [] {
         const auto& bombs =
             *GamePlayUISetUp::instance->levelIntroductionPopUp->Get<GeneratingBooster>();
-        return Spotlight::On(bombs.controls[GeneratingBooster::Crystal].bombButton->gameObject(),
-                             16);
+        return Spotlight::On(bombs.crystalBombButton->gameObject(), 16);
       });
 }
 

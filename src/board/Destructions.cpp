@@ -78,6 +78,8 @@ void Destructions::LeaveSpecial(Cell cell) {
   GlassDestruction(cell);
   CallingSpecialDummy(cell, tile.Type);
 
+  // A cannon's own blast has already taken it, if its piece was once a wheel or a magic stone.
+  tile.gameObject().SetActive(true);
   if (std::exchange(board.specialBomb3, false))
     board.MakeCannon(cell);
   else if (std::exchange(board.tornadoBomb, false))

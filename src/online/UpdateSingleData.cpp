@@ -8,8 +8,8 @@
 #include "platform/device/Log.h"
 #include "platform/scene/Scenes.h"
 #include "screens/CoinUpdate.h"
-#include "screens/InfiniteLiveSystem.h"
 #include "screens/GamePlayUISetUp.h"
+#include "screens/InfiniteLiveSystem.h"
 #include "specials/Booster.h"
 #include "specials/GeneratingBooster.h"
 #include "specials/PowerUpKind.h"
@@ -50,6 +50,8 @@ void UpdateSingleData::UpdateUI() {
   if (level >= GeneratingBooster::kFirstLevel && GamePlayUISetUp::instance)
     GamePlayUISetUp::instance->levelIntroductionPopUp->Get<GeneratingBooster>()->BombStateCheck();
   const Ref<PowerUps> bar = FindObjectOfType<PowerUps>();
+  // The end of a win hides the bar, and the shop may still be open then.
+  if (!bar) return;
   for (const PowerUpKind& kind : PowerUpKinds())
     if (level >= kind.firstLevel) bar->ButtonOf(kind.id).ManageButtons(Player().*kind.count);
 }

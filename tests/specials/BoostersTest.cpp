@@ -1,4 +1,5 @@
 // The power-ups of the bar, and the bombs of the level intro.
+#include "online/UpdateSingleData.h"
 #include "support/LevelRun.h"
 
 namespace vomple {
@@ -131,6 +132,16 @@ TEST(PowerUps, CannotBeSpentOnALevelThatIsWon) {
   }
   EXPECT_EQ(game.Record("powerUpGiantKickCount"), 2);
   EXPECT_FALSE(game.CanPress("Kick"));
+}
+
+// The shop may have been opened while the winning effect was still running.
+TEST(PowerUps, CanBeDeliveredAfterAWinHasHiddenTheBar) {
+  LevelRun game({.moves = 1, .goals = {{"RED", 2}}});
+  game.Play(kAllUnlocked);
+  game.Tap(0, 0);
+  game.Wait(5);
+  UpdateSingleData::instance->UpdateSword(2);
+  EXPECT_EQ(game.Stored("powerUpSwordCount"), 2);
 }
 
 TEST(PowerUps, LeavingInTheMiddleOfOneLeavesTheNextBoardSound) {

@@ -218,7 +218,6 @@ TEST(Sound, NothingPlaysWithBothSwitchesOff) {
 
 TEST(LevelChooser, OverwritesTheProgress) {
   LevelRun game;
-  game.Open(5);
   Globals::userDetails.LevelsUnlocked = 30;
   Scenes::Load(kLevelSelectionScene);
   game.Press("Level5");

@@ -4,6 +4,7 @@
 #include "online/UpdateSingleData.h"
 #include "screens/FairyProgressBar.h"
 #include "state/ArrangeTiles.h"
+#include "state/Counts.h"
 #include "state/Globals.h"
 #include "state/TileSpriteLibrary.h"
 
@@ -57,13 +58,14 @@ void LevelScoreManager::ScoreForMovesLeft(int movesLeft, int levelMoves) {
 void LevelScoreManager::EarnStars() {
   if (!std::exchange(starsDue_, false)) return;
   Globals::starsEarnedInLastLevel = progressBar->starsEarned;
-  Globals::userDetails.StarsEarned += progressBar->starsEarned;
+  AddTo(Globals::userDetails.StarsEarned, progressBar->starsEarned);
   UpdateSingleData::instance->UpdateStars(Globals::userDetails.StarsEarned);
 }
 
 void LevelScoreManager::EarnCoins() {
   if (!std::exchange(coinsDue_, false) || totalMoves <= 0) return;
-  Globals::userDetails.totalCoins += std::clamp(achievableScoreFromTiles / totalMoves, 0, maxCoins);
+  AddTo(Globals::userDetails.totalCoins,
+        std::clamp(achievableScoreFromTiles / totalMoves, 0, maxCoins));
 }
 
 }  // namespace vomple

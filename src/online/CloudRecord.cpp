@@ -11,6 +11,7 @@
 #include "screens/GameManager.h"
 #include "screens/LivesManager.h"
 #include "screens/SplashScreenScript.h"
+#include "state/Counts.h"
 #include "state/Globals.h"
 
 namespace vomple {
@@ -41,7 +42,7 @@ void BringInGift(const Snapshot& node) {
   if (gift <= 0) return;
   ledger.giftedLives += Capped(gift);
   ledger.giftUnannounced = true;
-  Globals::userDetails.Lives = Capped(Globals::userDetails.Lives + gift);
+  Globals::userDetails.Lives = Capped(AddTo(Globals::userDetails.Lives, gift));
   if (LivesManager::instance) LivesManager::instance->SetText();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/device/Log.h"
 #include "platform/services/Services.h"
 #include "screens/LivesManager.h"
+#include "state/Counts.h"
 #include "state/Globals.h"
 
 namespace vomple {
@@ -69,7 +70,7 @@ void FirestoreManager::ClaimReferrals(const std::vector<Document>& referrals) {
 void FirestoreManager::UpdateRewardCoins(int coins) {
   if (UpdateSingleData::instance) return UpdateSingleData::instance->UpdateCoin(coins);
   // The player has just left for a scene that shows no coins.
-  Globals::userDetails.totalCoins += coins;
+  AddTo(Globals::userDetails.totalCoins, coins);
   FirebaseDataController::PostData();
 }
 

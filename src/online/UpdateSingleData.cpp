@@ -14,6 +14,7 @@
 #include "specials/GeneratingBooster.h"
 #include "specials/PowerUpKind.h"
 #include "specials/PowerUps.h"
+#include "state/Counts.h"
 #include "state/Globals.h"
 #include "state/SceneNames.h"
 
@@ -34,13 +35,13 @@ void UpdateSingleData::PostSingleData(const char* dataKey, const Json& dataValue
 
 void UpdateSingleData::UpdateCoin(int coins) {
   Log::Debug("inGameCoins was {}", Player().totalCoins);
-  PostSingleData("inGameCoins", Player().totalCoins += coins);
+  PostSingleData("inGameCoins", AddTo(Player().totalCoins, coins));
   if (coinUpdate) coinUpdate->UpdateCoins();
 }
 
 void UpdateSingleData::AddBoosters(const char* dataKey, int& owned, int count) {
   Log::Debug("{} was {}", dataKey, owned);
-  PostSingleData(dataKey, owned += count);
+  PostSingleData(dataKey, AddTo(owned, count));
   UpdateUI();
 }
 

@@ -36,6 +36,7 @@ HomeSlots EmptySlots(Node managers, CoinUpdate& coins) {
           .storiesTab = Node("StoriesSlot"),
           .friendsTab = Node("FriendsSlot"),
           .inviteTab = Node("InviteSlot"),
+          .offers = Layer("Offers"),
           .panels = Layer("Panels"),
           .shop = Layer("ShopLayer"),
           .updatePrompt = Layer("UpdatePrompt"),

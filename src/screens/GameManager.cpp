@@ -25,7 +25,7 @@ bool LivesAreInfinite() { return FindObjectOfType<InfiniteLiveSystem>()->CheckFo
 // Takes a life in memory, and returns the keys of the record that changed.
 Json TakeLife() {
   UserDetails& player = Globals::userDetails;
-  player.Lives = std::max(player.Lives - 1, 0);
+  player.Lives = std::max(player.Lives, 1) - 1;
   Json changes = {{"Lives", player.Lives}};
   // Below a full stock the next life is already being counted.
   if (player.Lives == Globals::maxlives - 1) {

@@ -6,6 +6,7 @@
 
 #include "online/UpdateSingleData.h"
 #include "platform/device/Files.h"
+#include "state/Counts.h"
 #include "state/Globals.h"
 
 namespace vomple {
@@ -48,7 +49,7 @@ Sprite PictureOf(PrizeTypes kind) { return RowOf(kind).picture; }
 
 void GrantPrize(UpdateSingleData& updateData, PrizeTypes kind, int count) {
   if (kind == PrizeTypes::Lives) {
-    Globals::userDetails.Lives += count;
+    AddTo(Globals::userDetails.Lives, count);
     updateData.UpdateLives();
   } else if (const auto add = RowOf(kind).add) {
     (updateData.*add)(count);

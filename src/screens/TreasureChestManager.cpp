@@ -2,6 +2,7 @@
 
 #include "online/UpdateSingleData.h"
 #include "platform/ui/Text.h"
+#include "state/Counts.h"
 #include "state/Globals.h"
 
 namespace vomple {
@@ -23,7 +24,8 @@ void TreasureChestManager::SetTreasureChest() {
 }
 
 void TreasureChestManager::SetTreasureLevel() {
-  const int target = (Globals::userDetails.LevelsUnlocked / kLevelsPerChest + 1) * kLevelsPerChest;
+  int target = Globals::userDetails.LevelsUnlocked / kLevelsPerChest * kLevelsPerChest;
+  AddTo(target, kLevelsPerChest);
   updateData->UpdateTreasureValue(target);
   treasureChestLevelText->SetNumber(target);
 }

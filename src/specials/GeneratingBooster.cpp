@@ -11,6 +11,7 @@
 #include "screens/DotweenEffects.h"
 #include "screens/TutorialSteps.h"
 #include "state/ArrangeTiles.h"
+#include "state/Counts.h"
 #include "state/Globals.h"
 
 namespace vomple {
@@ -77,7 +78,7 @@ GeneratingBooster::Controls GeneratingBooster::ControlsOf(Bomb bomb) {
 
 void GeneratingBooster::Start() {
   if (BombTutorialIsDue())
-    for (Bomb bomb : kBombs) CountOf(bomb) += kGift;
+    for (Bomb bomb : kBombs) AddTo(CountOf(bomb), kGift);
   if (Globals::userDetails.LevelsUnlocked == kFirstLevel) SetCounters();
 }
 

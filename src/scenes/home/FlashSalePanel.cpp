@@ -63,15 +63,8 @@ void AddFlashSale(const HomeSlots& home) {
   const Action close = Bind(sale, &FlashSaleManager::CloseFlashSalePopup);
   const Node content = Column(
       {Headline(sale), Extras(sale), TextButton("BuyFlashSale", "", buy).Into(sale.priceText)}, 20);
-  // The plain widget shields the side buttons under the sheet.
-  const Node sheet = Sheet("Flash Sale!", content, close, "CloseFlashSale")
-                         .Named("FlashSale")
-                         .With<Widget>()
-                         .With<Animator>(PopIn());
-  // On the home screen itself, so that a panel which the player opens stands over it.
-  home.homeScreen.Holding({sheet.At(0, 130).Hidden().Into(sale.flashSalePopup)});
-  // The play button swells after a won level, and must not slip behind the sheet as it does.
-  home.splash.levelPlayButton->SetAsLastSibling();
+  const Node sheet = HomeOffer("Flash Sale!", content, close, "CloseFlashSale");
+  home.offers.Holding({sheet.Named("FlashSale").Hidden().Into(sale.flashSalePopup)});
   home.notices.Holding({NoticeToast("FlashSaleNotice").Into(sale.infoPopup).Into(sale.infoText)});
   OnLogOut(home, close);
 }

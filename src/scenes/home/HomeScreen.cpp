@@ -73,8 +73,9 @@ Node ChapterTitle(SplashScreenScript& splash) {
 Node PlayButton(SplashScreenScript& splash) {
   const Node play =
       IconTextButton("Play", "icons/play", "", Bind(splash, &SplashScreenScript::OnGamePlay));
-  play.Size(600, 200).Into(splash.currentLevelNumber).With<Animator>(Breathe(1.03f, 1.8f));
-  splash.currentLevelNumber->style.size = 80;
+  // Even swollen to twice its size after a won level, it fits the view.
+  play.Size(520, 190).Into(splash.currentLevelNumber).With<Animator>(Breathe(1.03f, 1.8f));
+  splash.currentLevelNumber->style.size = 72;
   return play.Into(splash.levelPlayButton);
 }
 
@@ -90,6 +91,16 @@ Node TabBar(const HomeSlots& home) {
 }
 
 }  // namespace
+
+Node HomeOffer(std::string title, Node content, Action close, std::string closeName) {
+  // All offers are of one size, so that the upper one of two hides the other.
+  const Node page = Space(kPopupWidth, 780).Holding({content});
+  // The plain widget shields the side buttons under the sheet.
+  return Sheet(std::move(title), page, std::move(close), std::move(closeName))
+      .At(0, 130)
+      .With<Widget>()
+      .With<Animator>(PopIn());
+}
 
 Node SidePicture(Sprite picture, std::string caption) {
   const Node plate =
@@ -116,6 +127,7 @@ void BuildHomeScreen(const HomeSlots& home, const RecordKeepers& keepers) {
           home.rightColumn.Anchor(kRight, -120, 200),
           TopBar(home, keepers),
           TabBar(home),
+          home.offers,
           PlayButton(home.splash).Anchor(kBottom, 0, 390),
       });
   // The chooser overwrites the player's progress, so it is for developers only.

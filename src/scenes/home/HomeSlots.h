@@ -25,6 +25,9 @@ struct HomeSlots {
   // Each takes one `TabButton`.
   Node shopTab, storiesTab, friendsTab, inviteTab;
 
+  // On the home screen, behind the play button.
+  Node offers;
+
   // Layers over the home and login screens, from the bottom up. Each fills the view.
   Node panels;
   Node shop;
@@ -35,6 +38,10 @@ struct HomeSlots {
 
 // A player can be logged out from under an open panel, which must not stay over the login screen.
 void OnLogOut(const HomeSlots& home, Action close);
+
+// A `Sheet` for what opens by itself. It belongs on `offers`, and leaves the play button and both
+// bars free, so that it never stands between a player and the next level.
+Node HomeOffer(std::string title, Node content, Action close, std::string closeName);
 
 // A picture over a plate, 200 by 230. Its `Text` is the caption.
 Node SidePicture(Sprite picture, std::string caption);

@@ -13,7 +13,8 @@ void AddSocial(const HomeSlots& home) {
   GetFriendList& friends = home.managers.Add<GetFriendList>();
 
   const Node invite = InvitePanel();
-  home.panels.Holding({FriendsPanel(friends), invite});
+  home.panels.Holding({FriendsPanel(friends)});
+  home.offers.Holding({invite});
   home.notices.Holding(
       {Toast("SocialNotice").Anchor(kBottom, 0, 130).Into(social.infoPopup).Into(social.infoText)});
 
@@ -25,7 +26,8 @@ void AddSocial(const HomeSlots& home) {
   });
   home.inviteTab.Holding({
       TabButton("Invite", "items/invite", "Invite",
-                All({Bind(links, &BranchIoManager::CreateInviteLink), Show(invite)}))
+                All({Bind(links, &BranchIoManager::CreateInviteLink), Show(invite),
+                     Bind(*invite, &GameObject::SetAsLastSibling)}))
           .Into(home.splash.InviteBtn),
   });
 }

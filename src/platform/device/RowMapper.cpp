@@ -10,11 +10,11 @@ namespace {
 constexpr int kBusyTimeoutMs = 1000;
 
 // The pattern once for each column, with {0} its name and {1} the number of its bound value.
-std::string ListColumns(const auto& fields, const char* pattern) {
+std::string ListColumns(const auto& fields, const char* pattern, int skipped = 0) {
   std::vector<std::string> parts;
   for (const auto& field : fields)
     parts.push_back(fmt::format(fmt::runtime(pattern), field.column, parts.size() + 1));
-  return fmt::format("{}", fmt::join(parts, ", "));
+  return fmt::format("{}", fmt::join(parts.begin() + skipped, parts.end(), ", "));
 }
 
 void Assign(int& target, const SQLite::Column& column) { target = column.getInt(); }
@@ -46,9 +46,10 @@ void RowMapper::InsertRow(const char* table, const Fields& fields) {
           fields);
 }
 
+// With the key left out of the assignments, SQLite does not touch the disk for an unchanged row.
 bool RowMapper::UpdateRow(const char* table, const Fields& fields) {
   return Execute(fmt::format("UPDATE [{}] SET {} WHERE [{}] = ?1", table,
-                             ListColumns(fields, "[{0}] = ?{1}"), fields.front().column),
+                             ListColumns(fields, "[{0}] = ?{1}", 1), fields.front().column),
                  fields) > 0;
 }
 

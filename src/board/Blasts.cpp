@@ -87,7 +87,7 @@ void Destructions::BlastCell(Cell cell, Line line, bool toAdd) {
   // A column finds the wand even in a reused piece, but leaves a tree alone.
   if (line == Line::Row ? IsSpawner(tile.Type) : tile.Type != TREE) hits::Shake(tile);
   if (kinds::kBlastProof.contains(tile.Type)) return;
-  if (auto* stone = dynamic_cast<MagicStone*>(&tile)) stone->DestroyMagicStone();
+  if (auto* stone = Board().GetMagicStone(cell)) stone->DestroyMagicStone();
   if (hits::Open(tile) || hits::TurnWheel(tile)) return;
   if (tile.subSpecialTile != Marker::SKipIt && SetOffSpecial(tile, toAdd)) return;
 

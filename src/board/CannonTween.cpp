@@ -13,9 +13,14 @@ constexpr float kHeadings[] = {180, 0, 90, 270};
 }  // namespace
 
 void CannonTween::Initialize(SubCannon direction) {
+  using enum SubCannon;
+  Type = direction;
+  image->rotation = kHeadings[static_cast<int>(Type)];
+  Xvalue = Type == Left ? -kRange : Type == Right ? kRange : 0;
+  Yvalue = Type == Down ? -kRange : Type == Up ? kRange : 0;
+
   GameObject& ball = gameObject();
-  image->rotation = kHeadings[static_cast<int>(direction)];
-  Tween::MoveLocal(ball, ball.localPosition + Rotated({kRange, 0}, image->rotation), kFlightTime)
+  Tween::MoveLocal(ball, ball.localPosition + Vec2(Xvalue, Yvalue), kFlightTime)
       .Then(Bind(ball, &GameObject::Destroy));
 }
 

@@ -14,6 +14,9 @@ class CannonTween : public Component {
 
   // Drawn flying right.
   Ref<GameObject> image;
+  SubCannon Type = SubCannon::Right;
+  // How far it flies.
+  float Xvalue = 0, Yvalue = 0;
 };
 
 }  // namespace vomple

@@ -29,7 +29,8 @@ bool AwaitsFiring(Cell cell) {
 void FireAutomatically(Cell cell) {
   Tile& special = Board().TileAt(cell);
   Globals::AutomaticCalled = true;
-  special.subSpecialTile = Marker::NONE;
+  // A cannon keeps its mark until its cell is refilled.
+  if (special.Type != SPECIALBOMBCANNON) special.subSpecialTile = Marker::NONE;
   special.ClickFunctionality(false);
 }
 

@@ -49,7 +49,7 @@ void LoadLevelData::AnimateFall(Tile& tile) {
 
 Routine LoadLevelData::animator(Ref<Tile> tile) {
   co_await Wait(kFallTime);
-  tile->gameObject().Get<Animator>()->SetEnabled(false);
+  tile->RemoveAnimator();
   tile->gameObject().localScale = Vec2(1);
 }
 

@@ -22,10 +22,9 @@ namespace {
 constexpr Seconds kAppleBitsTime = 0.5f;
 
 template <class Element>
-bool OpenElement(Tile& tile, int Element::*closed, void (Element::*hit)(int)) {
-  auto& element = dynamic_cast<Element&>(tile);
-  if (element.*closed == 0) return false;
-  (element.*hit)(1);
+bool OpenElement(Element* element, int Element::*closed, void (Element::*hit)(int)) {
+  if (element->*closed == 0) return false;
+  (element->*hit)(1);
   return true;
 }
 
@@ -58,15 +57,20 @@ bool CountJewel(Tile& tile) {
 }
 
 bool Open(Tile& tile) {
+  const ArrangeTiles& board = Board();
+  const Cell cell = tile.cooridnate;
   switch (tile.Type) {
     case OYSTER:
-      return OpenElement(tile, &OysterTile::oysterCount, &OysterTile::DestroyOyster);
+      return OpenElement(board.GetOyster(cell), &OysterTile::oysterCount,
+                         &OysterTile::DestroyOyster);
     case DOORWITHDIAMOND:
-      return OpenElement(tile, &DoorWithDiamond::doorCount, &DoorWithDiamond::DestroyDoor);
+      return OpenElement(board.GetDoorWithDiamond(cell), &DoorWithDiamond::doorCount,
+                         &DoorWithDiamond::DestroyDoor);
     case FLOWER:
-      return OpenElement(tile, &Flower::FlowerCount, &Flower::DestroyFlower);
+      return OpenElement(board.GetFlower(cell), &Flower::FlowerCount, &Flower::DestroyFlower);
     case STONEWITHVINE:
-      return OpenElement(tile, &StoneWithVineTile::StoneVineCount, &StoneWithVineTile::DestroyVine);
+      return OpenElement(board.GetVineStone(cell), &StoneWithVineTile::StoneVineCount,
+                         &StoneWithVineTile::DestroyVine);
     case MIRROR:
       return CrackMirror(tile);
     default:
@@ -75,7 +79,7 @@ bool Open(Tile& tile) {
 }
 
 bool TurnWheel(Tile& tile) {
-  auto* wheel = dynamic_cast<SpinningWheel*>(&tile);
+  auto* wheel = Board().GetSpinningWheel(tile.cooridnate);
   if (!wheel || !wheel->OnBoard() || IsCollectible(wheel->Type)) return false;
   wheel->CounterForSpinningWheel();
   return true;

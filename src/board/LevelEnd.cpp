@@ -21,10 +21,13 @@ using enum ColorType;
 namespace {
 
 constexpr int kOffersPerBoard = 3;
+// The home screen announces this level and the later ones as coming soon.
+constexpr int kFirstComingLevel = 281;
 constexpr Seconds kLossDelay = 1, kPowerUpsOffDelay = 1, kOverlayTime = 2;
 constexpr Seconds kBetweenNewCannons = 0.1f, kBetweenShots = 1, kBeat = 0.5f;
 
-// Fires the cell's piece if it is one of those specials.
+// Fires the cell's piece if it is one of those specials. While the board is locked the piece stays,
+// and the next cycle comes back to it.
 bool FireIf(const KindSet& specials, Cell cell) {
   Tile& tile = Board().TileAt(cell);
   if (!tile.OnBoard() || !specials.contains(tile.Type)) return false;
@@ -53,12 +56,14 @@ void CloseLossPanels() {
 
 void LoadLevelData::GameSituationController() {
   Log::Debug("calling 2 times ");
-  if (arrangeTiles->GoalsForLevel.AllDone() && checkedAlready == 0 && !Globals::AutomaticCalled)
+  if (arrangeTiles->GoalsForLevel.AllDone() && checkedAlready == 0 && !Globals::AutomaticCalled) {
     Win();
-  else if (arrangeTiles->TouchC > 0)
+  } else if (arrangeTiles->TouchC > 0) {
     Log::Debug("checking 3");
-  else if (!winTaken_)
+    Log::Debug("checking 4");
+  } else if (!winTaken_) {
     RunOutOfMoves();
+  }
 }
 
 void LoadLevelData::Win() {
@@ -67,6 +72,7 @@ void LoadLevelData::Win() {
   MovesBonus();
   StarsEarned();
   CoinsEarned();
+  Log::Debug("done with coroutine!");
   gameOver = winTaken_ = true;
   // Every firing of the bonus play settles, and so comes here again.
   Log::Debug("Globals.alreadyCameforAutomaticBombInstantiation is {}",
@@ -76,6 +82,7 @@ void LoadLevelData::Win() {
   levelCompleted->SetUIForLevelCompleted(Globals::levelGoalScore);
   ++Globals::userDetails.LevelsUnlocked;
   Globals::levelIncreased = true;
+  if (Globals::userDetails.LevelsUnlocked >= kFirstComingLevel) Log::Debug("game over");
   PauseButton->SetInteractable(false);
   Invoke(&LoadLevelData::DeactiveBoosters, kPowerUpsOffDelay);
   SendFirebaseUpdate();
@@ -128,15 +135,18 @@ Routine LoadLevelData::CannonPlay() {
   Globals::automaticBombDestruction = true;
 
   const ExplosionLists lists = GetExplodingTiles(board.TouchC);
-  Log::Debug("bomb list count== {}", lists.bombList.size());
-  Log::Debug("explosion list count == {}", lists.explosionList.size());
+  if (lists.explosionList.empty()) {
+    // The settle pass that found the win must be over before anything fires.
+    co_await Wait(0);
+  } else {
+    Log::Debug("bomb list count== {}", lists.bombList.size());
+    Log::Debug("explosion list count == {}", lists.explosionList.size());
+  }
   for (const Ref<Tile>& tile : lists.explosionList) {
     // An effect that was still running at the win may have taken the tile since.
     if (IsPlainColour(board.StateAt(tile->cooridnate))) TurnMoveIntoCannon(*tile);
     co_await Wait(kBetweenNewCannons);
   }
-  // The settle pass that found the win must be over before anything fires.
-  if (lists.explosionList.empty()) co_await Wait(0);
 
   if (!Globals::notSkipExplosion) co_await Wait(kBeat);
   for (bool fired = Globals::notSkipExplosion; std::exchange(fired, false);) {
@@ -170,7 +180,9 @@ Routine LoadLevelData::DelayGameOver() {
   co_await Wait(kBeat);
 
   PlaySound(GameplaySounds::WIN);
-  Globals::automaticBombDestruction = gameOver = false;
+  Globals::automaticBombDestruction = false;
+  Log::Debug("activeeeeeeeeeeeee");
+  gameOver = false;
   replay->SetActive(true);
   PlaySound(GameplaySounds::WIN);
   Globals::gameState = GameState::Menu;
@@ -181,7 +193,10 @@ Routine LoadLevelData::DelayGameOver() {
   int& level = Globals::userDetails.LevelsUnlocked;
   Log::Debug("see this level  = {}", level);
   SendFirebaseUpdate();
-  if (level > kLastLevel) level = 1;
+  if (level > kLastLevel) {
+    Log::Debug("gameeeeeeeeeeeeeeeeeeeee overrrrrrrrrr");
+    level = 1;
+  }
 }
 
 void LoadLevelData::SkipLevelCompletion() {
@@ -209,7 +224,12 @@ void LoadLevelData::SetGameCOmpleteUI() {
 
 // Several settle passes can find the moves gone; that is still one run-out.
 void LoadLevelData::RunOutOfMoves() {
-  Log::Debug("checking 2");
+  if (Globals::AutomaticCalled || Globals::automaticBombDestruction) {
+    Log::Debug("checking 3");
+    Log::Debug("touch count is less than 1  !!!! ===== ");
+  } else {
+    Log::Debug("checking 2");
+  }
   Globals::gameState = GameState::GameComplete;
   if (std::exchange(ranOut_, true)) return;
   gameOver = true;
@@ -219,8 +239,7 @@ void LoadLevelData::RunOutOfMoves() {
 Routine LoadLevelData::pauseGameMenu() {
   Log::Debug("pause Game Menu Mood Testing");
   co_await Wait(kLossDelay);
-  // What is still firing may yet win the level.
-  while (EffectRunning() || unsettled) co_await Wait(0);
+  // What was still firing may have won the level. A win that comes later closes the panel again.
   if (winTaken_) co_return;
 
   AvtarAngryMood();

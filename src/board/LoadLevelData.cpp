@@ -44,13 +44,8 @@ std::vector<Ref<Element>> AllOnBoard() {
   return elements;
 }
 
-void SetMood(const Ref<GameObject>& holder, void (CharacterSpineAnimation::*mood)()) {
-  if (!holder)
-    Log::Debug("charspine anim parent is null");
-  else if (holder->Children().empty())
-    Log::Debug("char spine anim is null");
-  else
-    (*holder->Children().front()->Get<CharacterSpineAnimation>().*mood)();
+std::string_view NameOrNull(const Ref<GameObject>& object) {
+  return object ? std::string_view(object->name) : "null";
 }
 
 }  // namespace
@@ -77,16 +72,16 @@ void LoadLevelData::Update() {
 void LoadLevelData::DumpBoard() {
   ArrangeTiles& board = *arrangeTiles;
   for (const Ref<Tile>& tile : board.tileGrid)
-    Log::Info("this is the tile {} andddd {}", NameOf(tile->Type), tile->gameObject().name);
+    Log::Debug("this is the tile {} andddd {}", NameOf(tile->Type), tile->gameObject().name);
   Globals::notSkipExplosion = false;
-  Log::Info("c{}", Globals::tornadoList.size());
+  Log::Debug("c{}", Globals::tornadoList.size());
   for (const Ref<Tile>& tile : resetGameMatrix->specialTilesList)
-    Log::Info(" name ================={} type is {}", tile->gameObject().name,
-              static_cast<int>(tile->subSpecialTile));
+    Log::Debug(" name ================={} type is {}", tile->gameObject().name,
+               NameOf(tile->subSpecialTile));
   if (constexpr Cell kProbe{2, 1}; board.Contains(kProbe)) board.Predicting(kProbe);
   board.listOfMatches.clear();
   for (const Ref<GiantGoldenElephant>& part : AllOnBoard<GiantGoldenElephant>())
-    Log::Info("{} {} {}", part->cooridnate.row, part->cooridnate.column, part->count);
+    Log::Debug("{} {} {}", part->cooridnate.row, part->cooridnate.column, part->count);
 }
 
 void LoadLevelData::SendFirebaseUpdate() { FirebaseDataController::PostData(); }
@@ -161,16 +156,25 @@ void LoadLevelData::createDoorWithDiamondList() {
 
 void LoadLevelData::DestructionSound() { PlaySound(GameplaySounds::DESTROY); }
 
-void LoadLevelData::AvtarIdleMood() {
-  SetMood(characterSpineAnimParent, &CharacterSpineAnimation::IdleMood);
+void LoadLevelData::SetMood(void (CharacterSpineAnimation::*mood)()) {
+  if (!characterSpineAnimParent) {
+    Log::Debug("characterspineaNimparent is null");
+    Log::Debug("charspine anim parent is null");
+  } else if (!characterSpineAnimParent->Children().empty()) {
+    characterSpineAnim = characterSpineAnimParent->Children().front();
+  }
+  if (characterSpineAnim)
+    std::invoke(mood, *characterSpineAnim->Get<CharacterSpineAnimation>());
+  else
+    Log::Debug("char spine anim is null");
+  Log::Debug("characterSpine Parent == {} characterSpineAnimation== {}",
+             NameOrNull(characterSpineAnimParent), NameOrNull(characterSpineAnim));
 }
 
-void LoadLevelData::AvtarAngryMood() {
-  SetMood(characterSpineAnimParent, &CharacterSpineAnimation::AngryMood);
-}
+void LoadLevelData::AvtarIdleMood() { SetMood(&CharacterSpineAnimation::IdleMood); }
 
-void LoadLevelData::AvtarSmileMood() {
-  SetMood(characterSpineAnimParent, &CharacterSpineAnimation::SmileMood);
-}
+void LoadLevelData::AvtarAngryMood() { SetMood(&CharacterSpineAnimation::AngryMood); }
+
+void LoadLevelData::AvtarSmileMood() { SetMood(&CharacterSpineAnimation::SmileMood); }
 
 }  // namespace vomple

@@ -15,6 +15,7 @@ namespace vomple {
 class ArrangeTiles;
 class Borders;
 class Button;
+class CharacterSpineAnimation;
 class CreateTiles;
 class Destructions;
 class DoorWithDiamond;
@@ -160,6 +161,7 @@ class LoadLevelData : public Component {
   void Update() override;
   Routine MenuStateTimerOff();
   void DumpBoard();
+  void SetMood(void (CharacterSpineAnimation::*mood)());
 
   void AnimateFall(Tile& tile);
   Routine animator(Ref<Tile> tile);
@@ -180,6 +182,7 @@ class LoadLevelData : public Component {
   void RunOutOfMoves();
   Routine pauseGameMenu();
 
+  Ref<GameObject> characterSpineAnim;
   Hold holds_ = std::make_shared<char>();
   bool winTaken_ = false;
   bool ranOut_ = false;  // from a run-out until more moves are bought

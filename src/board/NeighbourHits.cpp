@@ -81,9 +81,9 @@ void Destructions::SpecialBombDestruction(Cell removed, ColorType type, ColorTyp
   for (Cell side : removed.Sides()) {
     if (!board.Contains(side) || !board.TileAt(side).OnBoard()) continue;
     if (type == STACKED_HAT) {
-      if (auto* hat = board.ElementAt<StackedHatTile>(side)) hat->CounterForStackedHat();
+      if (auto* hat = board.GetStackHat(side)) hat->CounterForStackedHat();
     } else if (type == STACKED_BUCKET) {
-      if (auto* bucket = board.ElementAt<StackedBucketTile>(side))
+      if (auto* bucket = board.GetStackedBucket(side))
         bucket->CounterForStackedBucket(matchedColor);
     } else if (board.TileAt(side).Type == type) {
       SpecialBombDestroyTile(board.TileAt(side), board.TileAt(removed).Type);

@@ -112,9 +112,9 @@ void LoadLevelData::Refill(Cell cell) {
   const ColorType kind = ChooseKind(board, cell);
   Tile& tile = board.TileAt(cell);
   if (tile.Type == OYSTER)
-    board.ElementAt<OysterTile>(cell)->ChangeTile();
+    board.GetOyster(cell)->ChangeTile();
   else if (tile.Type == DOORWITHDIAMOND)
-    board.ElementAt<DoorWithDiamond>(cell)->ChangeTile();
+    board.GetDoorWithDiamond(cell)->ChangeTile();
   else
     tile.specialTileDestruction = false;
   tile.alreadyCalculated = tile.alreadyCheckedForSpecialTile = false;

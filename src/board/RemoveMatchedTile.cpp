@@ -183,17 +183,17 @@ ColorType RemoveMatchedTile::GetColorType(const Tile& tile) {
 }
 
 void RemoveMatchedTile::StackParent(Cell parent) {
-  auto* hat = Board().ElementAt<StackedHatTile>(parent);
+  auto* hat = Board().GetStackHat(parent);
   if (hat->stackedHatCount <= 0) hat->StackedHatDestruction();
 }
 
 void RemoveMatchedTile::StackbBucketParent(Cell parent) {
-  auto* bucket = Board().ElementAt<StackedBucketTile>(parent);
+  auto* bucket = Board().GetStackedBucket(parent);
   if (bucket->stackedBucketCount <= 0) bucket->StackedBucketDestruction();
 }
 
 void RemoveMatchedTile::GiantElephantParent(Cell parent) {
-  auto* elephant = Board().ElementAt<GiantGoldenElephant>(parent);
+  auto* elephant = Board().GetGiantGoldenElephant(parent);
   if (elephant->count <= 0) elephant->Destruction();
 }
 

@@ -22,7 +22,10 @@ constexpr Cell kTornadoHits[] = {{1, 1},  {1, -1}, {1, 0}, {-1, 1}, {-1, -1},
 void ResetGameMatrix::ResetGameMatrixFuntion(Cell cell) {
   fastAnimationForCrystal = false;
   if (!AnythingToResolve()) return;
-  if (std::exchange(drawf, false)) Hub().createTiles->removedTiles = {cell};
+  if (std::exchange(drawf, false)) {
+    Hub().createTiles->removedTiles.clear();
+    Hub().createTiles->AddingRemovedTile(cell);
+  }
   RequestSpecial();
   RunEffects(cell, cell.row);
 }
@@ -38,15 +41,15 @@ bool ResetGameMatrix::AnythingToResolve() const {
          PairPending();
 }
 
-// Decides what the tapped group leaves behind. The bonus play makes no specials, so that it ends.
+// Decides what the tapped group leaves behind.
 void ResetGameMatrix::RequestSpecial() {
   ArrangeTiles& board = Board();
-  if (board.hammerBombIsbeingUsed || Hub().boostersClicked || Globals::automaticBombDestruction)
-    return;
+  if (board.hammerBombIsbeingUsed || Hub().boostersClicked) return;
   const std::vector<RemovedTile>& group = Hub().createTiles->removedTiles;
   const int size = std::ssize(group);
   if (size >= ArrangeTiles::kCrystalGroup) {
     board.subType = board.TileAt(group.front()).Type;
+    // A cluster of specials has no colour to give to a crystal ball.
     board.crystalBomb = IsPlainColour(board.subType);
   } else if (size >= ArrangeTiles::kTornadoGroup) {
     board.tornadoBomb = true;

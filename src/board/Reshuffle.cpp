@@ -19,6 +19,12 @@ Cell RandomPlainCell(const ArrangeTiles& board) {
   }
 }
 
+int CountObjects(const GameObject& root) {
+  int count = 1;
+  for (const auto& child : root.Children()) count += CountObjects(*child);
+  return count;
+}
+
 void SendToItsCell(Tile& tile, bool atOnce) {
   if (atOnce) {
     tile.gameObject().localPosition = Vec2(0);
@@ -49,15 +55,16 @@ Routine LoadLevelData::SettingScale() {
 }
 
 // One of these starts in every step without a group, so a shuffle that does not help, or that has
-// to be passed over, is followed by another in the next step.
+// to be passed over, is followed by another in the next step. While groups are not looked for, no
+// shuffle would ever seem to have helped.
 Routine LoadLevelData::ReshuffleCoroutine() {
   co_await Wait(kStuckWait);
   const ArrangeTiles& board = *arrangeTiles;
   if (board.matchedCount != 0) {
     reshuffleCount = 0;
   } else if (board.gridContainer->ActiveSelf() && !board.Cells().empty() && !Busy() &&
-             !boostersClicked) {
-    Log::Debug("zeroooooooooooooooooooooooooooooooooooo {}", board.Cells().size());
+             !board.GroupsSuspended()) {
+    Log::Debug("zeroooooooooooooooooooooooooooooooooooo {}", CountObjects(*board.gridContainer));
     ++reshuffleCount;
     REshuffleNow(false);
   }

@@ -9,6 +9,7 @@
 #include "board/ScoreCalculatorScript.h"
 #include "online/CustomEvents.h"
 #include "platform/device/Log.h"
+#include "platform/scene/Animator.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Tween.h"
 #include "specials/PowerUps.h"
@@ -50,6 +51,8 @@ void Tile::ShowStage(Sprite picture) {
   Tween::Scale(gameObject(), 1, 0.25f);
 }
 
+void Tile::RemoveAnimator() { gameObject().Get<Animator>()->SetEnabled(false); }
+
 void Tile::SetTappable(bool tappable) { gameObject().Get<Collider>()->enabled = tappable; }
 
 void Tile::Remove() {
@@ -86,8 +89,8 @@ bool Tile::RefusedUnderPowerUp() const {
 
 void Tile::ClickFunctionality(bool checker) {
   LoadLevelData& level = Hub();
-  // The lock after a move is for the player; it must not make a special miss its turn.
-  if (level.clickable || !checker) {
+  // Automatic firing visits each special only once, so the lock must not make one miss its turn.
+  if (level.clickable || Globals::AutomaticCalled) {
     if (!level.boostersClicked && !IsPlainColour(Type) && !IsSpecial(Type)) {
       Log::Debug("Not clickable -- {}", NameOf(Type));
       return;
@@ -181,9 +184,8 @@ void Tile::FireSword() {
   matchingTiles.clear();
   board.hammerBomb = false;
   level.powerUpObj->StateButtons(true);
-  CustomEvents::SendForUser(
-      CustomEvents::INGAME_SELECTBOOSTER_CLICKED,
-      {{CustomEvents::BOOSTERS, NameOf(MyPowerUps::SwordPowerUp)}});
+  CustomEvents::SendForUser(CustomEvents::INGAME_SELECTBOOSTER_CLICKED,
+                            {{CustomEvents::BOOSTERS, NameOf(MyPowerUps::SwordPowerUp)}});
 }
 
 void Tile::FireSingleSpecial(bool checker) {
@@ -242,7 +244,7 @@ void Tile::SetMatchingTiles() {
 
 void Tile::AddTileInList(Tile& neighbour) {
   if (neighbour.Type != Type) return;
-  matchingTiles.emplace_back(neighbour);
+  AddMatchingTile(neighbour);
   if (IsPlainColour(Type)) ++Board().matchedCount;
 }
 

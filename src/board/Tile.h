@@ -32,6 +32,7 @@ class Tile : public Component {
 
   void SetMatchingTiles();
   void ResetMatchingTilesList() { matchingTiles.clear(); }
+  void AddMatchingTile(Tile& tile) { matchingTiles.emplace_back(tile); }
 
   // False in an emptied cell.
   bool OnBoard() const { return gameObject().ActiveSelf(); }
@@ -39,6 +40,8 @@ class Tile : public Component {
   void SetTileImage(Sprite picture) { imageComponent->sprite = std::move(picture); }
   // Changes the picture with a little jolt.
   void ShowStage(Sprite picture);
+  // Stops the landing bounce.
+  void RemoveAnimator();
   // Whether the pointer can tap this piece.
   void SetTappable(bool tappable);
   // Counts the piece against the goals and empties its cell.
@@ -47,8 +50,8 @@ class Tile : public Component {
   Ref<SpriteRenderer> imageComponent;
   Cell cooridnate;
   ColorType Type = ColorType::EMPTY;
-  ColorType SubType = ColorType::EMPTY;              // a crystal ball's colour
-  ColorType subTileType = ColorType::EMPTY;          // which figure a `DWARF` is
+  ColorType SubType = ColorType::EMPTY;      // a crystal ball's colour; a cannon's kind in the file
+  ColorType subTileType = ColorType::EMPTY;  // which figure a `DWARF` is
   ColorType subSpecialScoreTile = ColorType::EMPTY;  // the goal of a 2x2 collectible
   Marker subSpecialTile = Marker::NONE;
   SpecialBomb specialBomb = SpecialBomb::NONE;

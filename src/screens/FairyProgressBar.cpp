@@ -19,15 +19,16 @@ void FairyProgessStar::Activate() {
 
 void FairyProgressBar::Fill(const std::vector<int>& scores) {
   score = scores;
+  totalMoves = Board().currentLevelData.moves;
   moves.clear();
   for (int step = 1; step <= std::ssize(score); ++step)
-    moves.push_back(static_cast<int>(Board().currentLevelData.moves * 0.25 * step));
+    moves.push_back(static_cast<int>(totalMoves * 0.25 * step));
   progressBarImage->fillAmount = progressVal;
 }
 
 void FairyProgressBar::UpdateProgressBar(int remainingMoves) {
   SetProgressBarValue();
-  const long long earned = Globals::levelGoalScore;
+  const long long earned = scoresEarned;
   if (earned >= score[0]) EarnStar(1);
   if (earned >= score[1]) EarnStar(2);
   if (earned >= score[2] && earned + remainingMoves >= score[2] + moves[0]) EarnStar(3);
@@ -40,7 +41,8 @@ void FairyProgressBar::EarnStar(int number) {
 }
 
 void FairyProgressBar::SetProgressBarValue() {
-  progressVal = GetProgressValue(Globals::levelGoalScore);
+  scoresEarned = Globals::levelGoalScore;
+  progressVal = GetProgressValue(scoresEarned);
   Log::Debug("progress bar {}", progressVal);
   Tween::Value(*progressBarImage, progressBarImage->fillAmount, progressVal, slidingSmoothness);
 }

@@ -32,6 +32,8 @@ class FairyProgressBar : public Component {
 
   std::vector<int> score;
   std::vector<int> moves;  // one, two and three quarters of the level's moves
+  int totalMoves = 0;
+  int scoresEarned = 0;  // the score that the bar shows
   int starsEarned = 0;
   float progressVal = 0;
 

@@ -5,6 +5,12 @@
 #include "platform/device/Random.h"
 #include "platform/ui/Text.h"
 #include "screens/GamePlayUISetUp.h"
+#include "specials/BigBlocker.h"
+#include "specials/Flower.h"
+#include "specials/HingedTile.h"
+#include "specials/MagicStone.h"
+#include "specials/SpinningWheel.h"
+#include "specials/StoneWithVineTile.h"
 #include "state/TileSpriteLibrary.h"
 
 namespace vomple {
@@ -19,6 +25,36 @@ bool ArrangeTiles::HasIntactGlass(Cell cell) const {
   const Ref<GameObject>& glass = glassTileMatrix[cell];
   return glass && glass->ActiveSelf();
 }
+
+StackedHatTile* ArrangeTiles::GetStackHat(Cell cell) const {
+  return ElementAt<StackedHatTile>(cell);
+}
+
+StackedBucketTile* ArrangeTiles::GetStackedBucket(Cell cell) const {
+  return ElementAt<StackedBucketTile>(cell);
+}
+
+GiantGoldenElephant* ArrangeTiles::GetGiantGoldenElephant(Cell cell) const {
+  return ElementAt<GiantGoldenElephant>(cell);
+}
+
+SpinningWheel* ArrangeTiles::GetSpinningWheel(Cell cell) const {
+  return ElementAt<SpinningWheel>(cell);
+}
+
+OysterTile* ArrangeTiles::GetOyster(Cell cell) const { return ElementAt<OysterTile>(cell); }
+
+DoorWithDiamond* ArrangeTiles::GetDoorWithDiamond(Cell cell) const {
+  return ElementAt<DoorWithDiamond>(cell);
+}
+
+StoneWithVineTile* ArrangeTiles::GetVineStone(Cell cell) const {
+  return ElementAt<StoneWithVineTile>(cell);
+}
+
+Flower* ArrangeTiles::GetFlower(Cell cell) const { return ElementAt<Flower>(cell); }
+
+MagicStone* ArrangeTiles::GetMagicStone(Cell cell) const { return ElementAt<MagicStone>(cell); }
 
 void ArrangeTiles::SetKind(Cell cell, ColorType kind, Sprite picture) {
   gameStateMatrix[cell] = kind;

@@ -15,8 +15,17 @@
 
 namespace vomple {
 
+class DoorWithDiamond;
+class Flower;
+class GiantGoldenElephant;
 class LavelGoals;
+class MagicStone;
+class OysterTile;
+class SpinningWheel;
 class SpriteLoader;
+class StackedBucketTile;
+class StackedHatTile;
+class StoneWithVineTile;
 struct TileName;
 
 class ArrangeTiles : public Component {
@@ -50,6 +59,15 @@ class ArrangeTiles : public Component {
   Element* ElementAt(Cell cell) const {
     return dynamic_cast<Element*>(&TileAt(cell));
   }
+  StackedHatTile* GetStackHat(Cell cell) const;
+  StackedBucketTile* GetStackedBucket(Cell cell) const;
+  GiantGoldenElephant* GetGiantGoldenElephant(Cell cell) const;
+  SpinningWheel* GetSpinningWheel(Cell cell) const;
+  OysterTile* GetOyster(Cell cell) const;
+  DoorWithDiamond* GetDoorWithDiamond(Cell cell) const;
+  StoneWithVineTile* GetVineStone(Cell cell) const;
+  Flower* GetFlower(Cell cell) const;
+  MagicStone* GetMagicStone(Cell cell) const;
 
   // Changing it.
 
@@ -71,6 +89,8 @@ class ArrangeTiles : public Component {
 
   // Groups (board/GroupSearch.cpp).
 
+  // While the sword or the giant kick is armed, no groups are looked for.
+  bool GroupsSuspended() const { return hammerBomb || colomnBomb; }
   void ResetMatchingTilesLists();
   // Rebuilds the neighbour lists and `matchedCount`, and collects what has reached the bottom.
   void SetMatchingTilesCorespondingEveryTile();
@@ -135,8 +155,6 @@ class ArrangeTiles : public Component {
   void SetUpSpecial(Cell cell);
   void MakeOverlays(const std::vector<int>& indices, const Template& look,
                     Matrix<Ref<GameObject>>& matrix);
-  // While the sword or the giant kick is armed, no groups are looked for.
-  bool GroupsSuspended() const { return hammerBomb || colomnBomb; }
 
   std::vector<Cell> cells_;
   Vec2 firstPieceSize_{0};

@@ -33,18 +33,10 @@ constexpr KindSet kGoalsWithIcons =
 
 // The goal of a 2x2 collectible, by a word in its tile name.
 constexpr std::pair<const char*, ColorType> kScoreNames[] = {
-    {"DWARF", BIGDWARF},
-    {"MOUSE", BIGMOUSE},
-    {"TEACUP", BIGTEACUP},
-    {"TEAPOT", BIGTEAPOT},
-    {"FAIRY", BIGFAIRY},
-    {"CATERPILLAR", BIGCATERPILLAR},
-    {"RABBIT", BIGRABBIT},
-    {"BAGOFMONEY", BIGBAGOFMONEY},
-    {"BIGMERMAID", BIGMERMAID},
-    {"BIGPIRATE", BIGPIRATE},
-    {"BIGWOLF", BIGWOLF},
-    {"BIGGENIE", BIGGENIE},
+    {"DWARF", BIGDWARF},      {"MOUSE", BIGMOUSE},           {"TEACUP", BIGTEACUP},
+    {"TEAPOT", BIGTEAPOT},    {"FAIRY", BIGFAIRY},           {"CATERPILLAR", BIGCATERPILLAR},
+    {"RABBIT", BIGRABBIT},    {"BAGOFMONEY", BIGBAGOFMONEY}, {"BIGMERMAID", BIGMERMAID},
+    {"BIGPIRATE", BIGPIRATE}, {"BIGWOLF", BIGWOLF},          {"BIGGENIE", BIGGENIE},
 };
 
 ColorType ScoreName(const TileData& data) {
@@ -54,9 +46,8 @@ ColorType ScoreName(const TileData& data) {
 }
 
 Marker MarkerNamed(const std::string& text) {
-  if (text == "StackedHat") return Marker::StackedHat;
-  if (text == "StackedBucket") return Marker::StackedBucket;
-  if (text == "GoldenElephant") return Marker::GoldenElephant;
+  for (Marker marker : {Marker::StackedHat, Marker::StackedBucket, Marker::GoldenElephant})
+    if (text == NameOf(marker)) return marker;
   return Marker::NONE;
 }
 
@@ -181,9 +172,9 @@ void ArrangeTiles::SetUpBigBlocker(Cell cell, const TileName& tileName) {
   if (blocker == Marker::NONE) return;
   TileAt(cell).subSpecialTile = blocker;
   const Quarter quarter = kQuarters.at(tileName.part - 1);
-  if (auto* elephant = ElementAt<GiantGoldenElephant>(cell)) elephant->SetUp(quarter);
-  if (auto* hat = ElementAt<StackedHatTile>(cell)) hat->SetUp(quarter);
-  if (auto* bucket = ElementAt<StackedBucketTile>(cell)) bucket->SetUp(quarter);
+  if (auto* elephant = GetGiantGoldenElephant(cell)) elephant->SetUp(quarter);
+  if (auto* hat = GetStackHat(cell)) hat->SetUp(quarter);
+  if (auto* bucket = GetStackedBucket(cell)) bucket->SetUp(quarter);
 }
 
 void ArrangeTiles::SetUpSpecial(Cell cell) {
@@ -191,8 +182,11 @@ void ArrangeTiles::SetUpSpecial(Cell cell) {
   const auto named = [name = NameOf(tile.Type)](const char* word) {
     return name.find(word) != name.npos;
   };
-  if (named("VERTICAL")) tile.specialBomb = SpecialBomb::VERTICAL;
-  if (named("VERTICAL") || named("CANNON")) {
+  if (named("VERTICAL")) {
+    tile.specialBomb = SpecialBomb::VERTICAL;
+    gameStateMatrix[cell] = tile.Type = tile.SubType = SPECIALBOMBCANNON;
+  } else if (named("CANNON")) {
+    tile.SubType = tile.Type;
     gameStateMatrix[cell] = tile.Type = SPECIALBOMBCANNON;
   } else if (named("CRYSTAL")) {
     tile.SubType = ColourOf(tile.Type);

@@ -8,7 +8,7 @@ namespace vomple {
 
 enum class GameState {
   Menu,          // the level intro waits, or the level has finished
-  InGame,        //
+  InGame,        // the player's turn
   GameComplete,  // a panel, an effect or the level's end holds the board
   Pause,         // the pause panel is up, or the bonus play runs
 };

@@ -71,6 +71,19 @@ TEST(LevelEnd, ALateTornadoHitWinsInsteadOfLosing) {
   EXPECT_EQ(Globals::outOfMovesCount, 0);
 }
 
+TEST(LevelEnd, AWinByAutomaticFiringClosesTheOfferThatOpenedMeanwhile) {
+  auto game = Play({"*G - . . .", ". . G:glass . .", ". . . G:glass .", ". . . . G:glass"},
+                   {{"GLASS", 3}}, {.moves = 0});
+  const int level = Globals::userDetails.LevelsUnlocked;
+  game.Touch(0, 0);
+  game.Wait(1.05f);
+  EXPECT_EQ(Globals::outOfMovesCount, 1);
+  game.Press("Replay", 30);
+  EXPECT_FALSE(game.CanPress("BuyMoves"));
+  EXPECT_EQ(Globals::outOfMovesCount, 1);
+  EXPECT_EQ(Globals::userDetails.LevelsUnlocked, level + 1);
+}
+
 TEST(LevelEnd, ABoardLeftInMidTurnDoesNotSpoilTheNext) {
   auto game = Play({"G B G", "B G B", "*G - Y"}, {{"STONE", 1}});
   game.Touch(2, 0);

@@ -175,6 +175,17 @@ TEST(Turn, TheRefillKeepsToTheLevelsColoursAndSuppliesWhatAGoalLacks) {
   EXPECT_EQ(game.Count("PURPLE") + game.Count("ORANGE") + game.Count("GREEN"), 0);
 }
 
+TEST(Turn, AStuckBoardHoldsStillForTheSwordButNotForTheBeanstalk) {
+  auto game = Play({"R"}, kFarOff);
+  for (const auto& [powerUp, shuffled] : {std::pair{"Sword", false}, {"BeanStalk", true}}) {
+    game.Load({"R B R", "B S B", "R B R"}, kFarOff);
+    const Json before = game.Do("board")["cells"];
+    game.Arm(powerUp);
+    game.Wait(4);
+    EXPECT_EQ(game.Do("board")["cells"] != before, shuffled) << powerUp;
+  }
+}
+
 TEST(Turn, AStuckBoardIsShuffledForFree) {
   auto game = Play({"R B R", "B S B", "R B R"}, kFarOff);
   const Json before = game.Do("board");

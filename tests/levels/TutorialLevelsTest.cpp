@@ -99,7 +99,7 @@ const std::map<int, Outcome> kLessons = {
     {201, Collects(1, STACKED_BUCKET)},
     {241,
      [](const Looks&) {
-       return Board().ElementAt<SpinningWheel>({3, 3})->count == 1;
+       return Board().GetSpinningWheel({3, 3})->count == 1;
      }},
     {281, Collects(4, MAGIC_STONE)},
     {321,

@@ -134,16 +134,16 @@ float Judge::WorthOfStrike(Cell blocker, ColorType colour, int earlierStrikes) c
   if (board_.IsCaged(blocker)) return first;
   if (tile.subSpecialTile == Marker::StackedHat) return hit;
   if (tile.subSpecialTile == Marker::StackedBucket)
-    return board_.ElementAt<StackedBucketTile>(blocker)->HasBucket(colour) ? first : 0;
+    return board_.GetStackedBucket(blocker)->HasBucket(colour) ? first : 0;
   if (ColourOf(tile.Type) != EMPTY) return ColourOf(tile.Type) == colour ? 1.3f * first : 0;
 
   switch (tile.Type) {
     case OYSTER:
     case DOORWITHDIAMOND: {
       // It closes again, so it is the second hit that counts.
-      const auto* oyster = board_.ElementAt<OysterTile>(blocker);
+      const auto* oyster = board_.GetOyster(blocker);
       const int closed =
-          oyster ? oyster->oysterCount : board_.ElementAt<DoorWithDiamond>(blocker)->doorCount;
+          oyster ? oyster->oysterCount : board_.GetDoorWithDiamond(blocker)->doorCount;
       return earlierStrikes == closed ? 1.5f * hit : earlierStrikes < closed ? 0.4f * hit : 0;
     }
     case MAGICBEAN:

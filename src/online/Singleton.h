@@ -50,6 +50,7 @@ class Singleton : public Component {
 
   void Awake() override {
     if (_instance && !IsMe()) {
+      // A scene that holds one brings a double with every load, so this is no cause for alarm.
       Log::Debug("{} [Singleton] Destroying double instance: {}", T::kTypeName, gameObject().name);
       gameObject().Destroy();
       return;

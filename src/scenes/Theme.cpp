@@ -8,10 +8,9 @@
 namespace vomple {
 namespace {
 
-constexpr std::array kHues = {"green", "red", "blue", "gold", "purple", "grey"};
+constexpr std::array kHues = {"green", "red", "blue", "gold", "purple"};
 // A label's outline is the dark tone of its button.
-constexpr std::array<std::uint32_t, 6> kHueLines = {0x1e5a16, 0x7d1022, 0x123c86,
-                                                    0x80490e, 0x521a7c, 0x454c62};
+constexpr std::uint32_t kHueLines[] = {0x1e5a16, 0x7d1022, 0x123c86, 0x80490e, 0x521a7c};
 
 struct Slice {
   const char* picture;
@@ -19,9 +18,9 @@ struct Slice {
 };
 // In the order of `Skin`.
 constexpr Slice kSkins[] = {
-    {"ui/panel", 120}, {"ui/inset", 40},     {"ui/card", 48},   {"ui/card-gold", 48},
-    {"ui/plate", 44},  {"ui/bar", 80},       {"ui/bubble", 64}, {"ui/field", 40},
-    {"ui/highlight", 40}, {"ui/tab", 48},    {"ui/tab-on", 48},
+    {"ui/panel", 120},    {"ui/inset", 40}, {"ui/card", 48},   {"ui/card-gold", 48},
+    {"ui/plate", 44},     {"ui/bar", 80},   {"ui/bubble", 64}, {"ui/field", 40},
+    {"ui/highlight", 40}, {"ui/tab", 48},   {"ui/tab-on", 48},
 };
 
 Node Sliced(const std::string& picture, float border) {
@@ -96,8 +95,10 @@ Node Framed(Skin skin, Node content, float margin) {
 }
 
 Node Ribbon(std::string title) {
-  const TextStyle style{
-      .size = 76, .color = Color::Hex(0xfff6d8), .outline = Color::Hex(0x7d1022), .font = Font::Title};
+  const TextStyle style{.size = 76,
+                        .color = Color::Hex(0xfff6d8),
+                        .outline = Color::Hex(0x7d1022),
+                        .font = Font::Title};
   return Art("ui/ribbon").Holding({Label(std::move(title), style).Size(520, 90).At(0, 10)});
 }
 
@@ -135,7 +136,8 @@ Node Pressable(std::string name, Node look, Action action) {
 }
 
 Node TextButton(std::string name, std::string label, Action action, Hue hue) {
-  return Pressable(std::move(name), ButtonGround(hue).Holding({ButtonLabel(std::move(label), hue, 0)}),
+  return Pressable(std::move(name),
+                   ButtonGround(hue).Holding({ButtonLabel(std::move(label), hue, 0)}),
                    std::move(action));
 }
 
@@ -163,7 +165,8 @@ Node Modal(std::string name, const Nodes& children) {
 
 Node Sheet(std::string title, Node content, Action close, std::string closeName) {
   const Node sheet = Ground(Skin::Panel).Named("Sheet").Holding({content});
-  sheet.With<Padding>(72, 136, 84).Holding({Ribbon(std::move(title)).Named("Title").Anchor(kTop, 0, -20)});
+  sheet.With<Padding>(72, 136, 84)
+      .Holding({Ribbon(std::move(title)).Named("Title").Anchor(kTop, 0, -20)});
   if (close)
     sheet.Holding({RoundButton(std::move(closeName), "icons/close", std::move(close), Hue::Red, 116)
                        .Anchor(kTopRight, -36, -44)});

@@ -41,7 +41,7 @@ constexpr TextStyle Fancy(float size = 80) {
 }
 
 // Green goes on, red closes.
-enum class Hue { Green, Red, Blue, Gold, Purple, Grey };
+enum class Hue { Green, Red, Blue, Gold, Purple };
 // The nine-slice grounds.
 enum class Skin { Panel, Inset, Card, GoldCard, Plate, Bar, Bubble, Field, Highlight, Tab, TabOn };
 

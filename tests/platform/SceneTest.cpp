@@ -72,8 +72,6 @@ TEST_F(SceneTest, CopiesWakeAtOnceAndInPlace) {
   EXPECT_THAT(TakeNotes(), ElementsAre("Bolt(Clone) awake", "Bolt(Clone) shown"));
   EXPECT_EQ(made.localPosition, Vec2(2, 3));
 
-  EXPECT_EQ(made.Copy(&parent).Position(), Vec2(14, 6));
-  EXPECT_EQ(FindObjectsOfType<Probe>().size(), 2u);
   made.SetParent(nullptr);
   EXPECT_EQ(made.localPosition, Vec2(14, 6));
 }

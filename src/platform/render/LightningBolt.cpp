@@ -13,6 +13,7 @@ LightningBolt::LightningBolt(int order) : seed_(Random::Looks().Bits()) { sortin
 void LightningBolt::Draw(Painter& painter) const {
   if (!endObject) return;
   constexpr int kSegments = 9, kFlickersPerSecond = 15;
+  constexpr Color kGlow = Color::Hex(0x7fd0ff);
   const Vec2 end = gameObject().World().Undo(endObject->Position());
   const Vec2 sideways = Rotated(end, 90);
   RandomSource dice(seed_ + static_cast<std::uint64_t>(Time::Now() * kFlickersPerSecond));
@@ -23,7 +24,7 @@ void LightningBolt::Draw(Painter& painter) const {
     const float stray = i % kSegments == 0 ? 0 : dice.Between(-0.05f, 0.05f);
     points[i] = end * along + sideways * stray;
   }
-  painter.Line(points, width * 2.2f, glow);
+  painter.Line(points, width * 2.2f, kGlow);
   painter.Line(points, width * 0.8f, kWhite);
 }
 

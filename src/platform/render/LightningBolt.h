@@ -11,7 +11,6 @@ class LightningBolt : public Drawable {
   void Draw(Painter& painter) const override;
 
   Ref<GameObject> endObject;
-  Color glow = Color::Hex(0x7fd0ff);
   // In the object's own units.
   float width = 0.06f;
 

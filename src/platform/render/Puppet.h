@@ -14,7 +14,6 @@ class Puppet : public Drawable {
 
   // Replaces the running clip. Throws when the rig has none of that name.
   void Play(const std::string& clip);
-  const std::string& Playing() const { return clip_; }
   void Draw(Painter& painter) const override;
 
  private:

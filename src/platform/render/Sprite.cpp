@@ -46,16 +46,12 @@ Sprite::Sprite(const std::string& name) {
     Log::Fault("no picture named " + name);
 }
 
-Sprite Sprite::Of(Bitmap bitmap) {
-  Sprite sprite;
-  sprite.data_ = std::make_shared<Data>(Data{"", Vec2(bitmap.Size()), std::move(bitmap)});
-  return sprite;
-}
-
 std::optional<Sprite> Sprite::Decode(const std::string& bytes) {
   auto bitmap = Bitmap::Decode(bytes, kLongestOutsidePicture);
   if (!bitmap) return std::nullopt;
-  return Of(std::move(*bitmap));
+  Sprite sprite;
+  sprite.data_ = std::make_shared<Data>(Data{"", Vec2(bitmap->Size()), std::move(bitmap)});
+  return sprite;
 }
 
 Bitmap Sprite::Render(Vec2 size) const {
@@ -70,12 +66,6 @@ Bitmap Sprite::Render(Vec2 size) const {
 }
 
 std::string Sprite::ToPng() const { return Render(Size()).ToPng(); }
-
-Sprite Sprite::Under(const Sprite& top) const {
-  Bitmap both = Render(Size());
-  both.Overlay(top.Render(Size()), {0, 0});
-  return Of(std::move(both));
-}
 
 const std::string& Sprite::Name() const {
   static const std::string none;

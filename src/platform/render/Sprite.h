@@ -26,8 +26,6 @@ class Sprite {
   static std::optional<Sprite> Decode(const std::string& bytes);
   // The picture as the bytes of a PNG file.
   std::string ToPng() const;
-  // This picture with `top` stretched over it.
-  Sprite Under(const Sprite& top) const;
 
   explicit operator bool() const { return data_ != nullptr; }
   bool operator==(const Sprite&) const = default;
@@ -42,8 +40,6 @@ class Sprite {
 
  private:
   struct Data;
-  static Sprite Of(Bitmap bitmap);
-
   std::shared_ptr<const Data> data_;
 };
 

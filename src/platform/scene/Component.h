@@ -12,10 +12,6 @@ class GameObject;
 
 class Component : public Object {
  public:
-  Component() = default;
-  // A copy has the original's fields and a life of its own.
-  Component(const Component& other) : Object(other), enabled(other.enabled) {}
-
   GameObject& gameObject() const { return *object_; }
   // Whether the component is enabled on an active object that is not about to be destroyed.
   bool Running() const { return enabled && shown_ && !doomed_; }
@@ -73,7 +69,6 @@ class Component : public Object {
   friend class World;
 
   GameObject* object_ = nullptr;
-  Component* (*copy_)(const Component&) = nullptr;
   unsigned routineEpoch_ = 0;
   bool awake_ = false, shown_ = false, started_ = false, doomed_ = false;
   bool updates_ = true, animates_ = true;

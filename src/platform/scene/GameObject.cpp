@@ -40,35 +40,6 @@ GameObject::~GameObject() {
   for (GameObject* child : children_) delete child;
 }
 
-GameObject& GameObject::Copy(GameObject* parent) const {
-  GameObject& copy = CopyInto(TheWorld().Workshop());
-  copy.name += "(Clone)";
-  copy.SetParent(parent, false);
-  return copy;
-}
-
-GameObject& GameObject::CopyInto(GameObject& parent) const {
-  GameObject& copy = Create(name, &parent);
-  copy.tag = tag;
-  copy.localPosition = localPosition;
-  copy.localScale = localScale;
-  copy.rotation = rotation;
-  copy.anchor = anchor;
-  copy.stretchX = stretchX;
-  copy.stretchY = stretchY;
-  copy.opacity = opacity;
-  copy.size_ = size_;
-  copy.activeSelf_ = activeSelf_;
-  for (const auto& original : components_) {
-    if (!original->copy_) continue;
-    std::unique_ptr<Component> component(original->copy_(*original));
-    component->copy_ = original->copy_;
-    copy.Attach(std::move(component));
-  }
-  for (const GameObject* child : children_) child->CopyInto(copy);
-  return copy;
-}
-
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *components_.emplace_back(std::move(component));
   added.object_ = this;

@@ -22,9 +22,6 @@ class GameObject final : public Object {
  public:
   // A new, active and empty object under `parent`, or at the top of the scene.
   static GameObject& Create(std::string name, GameObject* parent = nullptr);
-  // A copy of this object and its children, with copies of the components that can be copied.
-  // Handles in them still point where they did, unless `Awake` looks them up again.
-  GameObject& Copy(GameObject* parent) const;
 
   // Takes effect at the end of the step. Destroying twice does nothing.
   void Destroy();
@@ -64,10 +61,6 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T& Add(Args&&... args) {
     T* component = new T(std::forward<Args>(args)...);
-    if constexpr (std::is_copy_constructible_v<T>)
-      component->Component::copy_ = [](const Component& original) -> Component* {
-        return new T(static_cast<const T&>(original));
-      };
     Attach(std::unique_ptr<Component>(component));
     return *component;
   }
@@ -117,7 +110,6 @@ class GameObject final : public Object {
 
   GameObject() = default;
   ~GameObject() override;
-  GameObject& CopyInto(GameObject& parent) const;
   void Attach(std::unique_ptr<Component> component);
   void Detach();
   void RefreshActivity();

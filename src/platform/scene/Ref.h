@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <type_traits>
 #include <utility>
 
 namespace vomple {
@@ -18,7 +17,7 @@ class Object {
   using Life = std::uint64_t;
 
   Object();
-  Object(const Object&) : Object() {}
+  Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
 

@@ -38,7 +38,6 @@ void SceneLoader::Apply() {
   if (load) {
     Shielded([&] { builders_.at(active_)(Node(engine.world.Scene())); });
     load->progress = 1;
-    load->done = true;
   }
   engine.world.Scene().SetActive(true);
   engine.world.Reap();

@@ -14,7 +14,6 @@ struct SceneLoad {
   std::string name;
   float progress = 0;
   bool allowActivation = true;
-  bool done = false;
 };
 
 struct Scenes {

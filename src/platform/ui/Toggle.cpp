@@ -10,7 +10,7 @@ void Toggle::Awake() {
 
 void Toggle::SetOn(bool on) {
   if (on == on_) return;
-  if (on && group_) group_->SetAllOff();
+  if (const auto other = on && group_ ? group_->Active() : nullptr) other->SetOn(false);
   on_ = on;
   if (graphic) graphic->SetActive(on);
   if (onChanged) onChanged();
@@ -25,11 +25,6 @@ Ref<Toggle> ToggleGroup::Active() const {
   for (Toggle* toggle : toggles_)
     if (toggle && toggle->IsOn()) return toggle;
   return nullptr;
-}
-
-void ToggleGroup::SetAllOff() {
-  for (Toggle* toggle : toggles_)
-    if (toggle) toggle->SetOn(false);
 }
 
 }  // namespace vomple

@@ -34,7 +34,6 @@ class ToggleGroup : public Component {
   const std::vector<Ref<Toggle>>& Toggles() const { return toggles_; }
   // The one that is on, or null.
   Ref<Toggle> Active() const;
-  void SetAllOff();
 
  private:
   friend class Toggle;

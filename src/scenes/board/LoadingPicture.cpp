@@ -21,6 +21,13 @@ std::string CaptionFor(int level) {
   return tip != kTips.end() ? tip->second : "A new tale begins...";
 }
 
+// On grounds of their own, since the scenery behind them may be busy or pale.
+Node Heading(const Chapter& chapter) {
+  const std::string number = "Chapter " + std::to_string(IndexOf(chapter) + 1);
+  const Node tag = Box(Skin::Plate, 400, 110, {Label(number, Bright(52)).Stretch(20)});
+  return Node("Heading", {tag.At(0, 140), Ribbon(chapter.title).Scale(1.36f)});
+}
+
 }  // namespace
 
 Node LoadingPicture(int level) {
@@ -28,8 +35,7 @@ Node LoadingPicture(int level) {
   return Layer("LoadingPicture",
                {
                    Scenery(chapter.Picture("backgrounds")),
-                   Label("Chapter " + std::to_string(IndexOf(chapter) + 1), Bright(60)).At(0, 700),
-                   Label(chapter.title, Fancy(130)).Size(1000, 180).At(0, 570),
+                   Heading(chapter).At(0, 580),
                    ChapterCharacter(chapter, 820, "smile").At(0, -70),
                    Box(Skin::Plate, 960, 140,
                        {

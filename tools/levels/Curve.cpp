@@ -14,7 +14,7 @@ namespace {
 constexpr int kLastLevel = kChapters.back().lastLevel;
 constexpr int kLastEasyLevel = kChapters.front().lastLevel;
 
-constexpr double kFirstChapterRate = 0.93, kSlopeStart = 0.82, kSlopeEnd = 0.38;
+constexpr double kFirstChapterRate = 0.93, kSlopeStart = 0.82, kSlopeEnd = 0.34;
 // Levels come in fives that tighten towards the fifth, and the next one is a breather.
 constexpr std::array kRhythm = {0.16, 0.03, 0.0, -0.03, -0.12};
 // A level that brings in something new is at least this far above the slope.

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   std::filesystem::path folder = VOMPLE_LEVELS_FOLDER, plot;
   std::vector<int> levels;
   int workers = std::max(1u, std::thread::hardware_concurrency());
-  int seeds = 80;
+  int seeds = 150;
 
   CLI::App app("Makes the level files from their designs, and tunes them with the bot.",
                "zelvory-levels");

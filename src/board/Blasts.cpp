@@ -24,12 +24,10 @@ constexpr Seconds kBoltInterval = 0.4f;
 constexpr Cell kTornadoArea[] = {{-1, -1}, {-1, 1}, {-1, 0}, {1, -1}, {1, 1},
                                  {1, 0},   {0, -1}, {0, 1},  {0, 0}};
 
-bool IsSpawner(ColorType kind) { return kind == MAGICWAND || kind == TREE; }
-
 // An oyster clings on, except below the tornado and below its right side.
 bool TornadoTakes(ColorType kind, Cell offset) {
   if (kind == OYSTER) return offset == Cell{1, 0} || offset == Cell{1, 1};
-  return !kinds::kBlastProof.contains(kind);
+  return !kinds::kBlastProof.contains(kind) && kind != BIGMOUSE;
 }
 
 void ListAsBlasted(Tile& tile) {
@@ -85,7 +83,7 @@ void Destructions::BlastCell(Cell cell, Line line, bool toAdd) {
   hits::WearBigBlocker(tile);
   hits::CountJewel(tile);
   // A column finds the wand even in a reused piece, but leaves a tree alone.
-  if (line == Line::Row ? IsSpawner(tile.Type) : tile.Type != TREE) hits::Shake(tile);
+  if (line == Line::Row ? hits::IsSpawner(tile.Type) : tile.Type != TREE) hits::Shake(tile);
   if (kinds::kBlastProof.contains(tile.Type)) return;
   if (auto* stone = Board().GetMagicStone(cell)) stone->DestroyMagicStone();
   if (hits::Open(tile) || hits::TurnWheel(tile)) return;
@@ -130,7 +128,7 @@ Routine Destructions::DestroyTilesForSpecialFunctionality(Cell cell) {
   hits::WearBigBlocker(tile);
   hits::TurnWheel(tile);
   hits::CountJewel(tile);
-  if (IsSpawner(tile.Type)) hits::Shake(tile);
+  if (hits::IsSpawner(tile.Type)) hits::Shake(tile);
   hits::Open(tile);
   // A tornado turns a wheel twice.
   hits::TurnWheel(tile);

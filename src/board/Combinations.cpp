@@ -59,8 +59,6 @@ void ResetGameMatrix::SweepCell(Cell cell) {
   if (!tile.OnBoard() || kNotSwept.contains(tile.Type) || hits::BreakCage(cell)) return;
   if (tile.Type == STACKED_BUCKET) hits::WearBigBlocker(tile);
   if (hits::CountJewel(tile) || hits::Open(tile) || tile.Type == FLOWER) return;
-  // Without its wands, a level that still asks for glass could not be won.
-  if (tile.Type == MAGICWAND && Board().GoalsForLevel.IsOpen(GLASS)) return;
 
   Hub().createTiles->AddingRemovedTile(cell);
   if (tile.Type == SPECIALBOMBCANNON || tile.Type == TORNADO) QueueUnlessTapped(tile);

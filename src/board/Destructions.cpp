@@ -53,7 +53,7 @@ void Destructions::CheckForPowerup() {
   const std::vector<RemovedTile> listed = level.createTiles->removedTiles;
   for (Cell cell : listed) {
     const Tile& tile = board.TileAt(cell);
-    if (SpecialRequested(board) && IsTapped(tile)) {
+    if (SpecialRequested(board) && IsTapped(tile) && !level.boostersClicked) {
       LeaveSpecial(cell);
     } else if (tile.Type == STACKED_BUCKET) {
       continue;

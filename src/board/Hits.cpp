@@ -86,6 +86,8 @@ bool TurnWheel(Tile& tile) {
 }
 
 void Shake(Tile& tile) {
+  // Its throw comes half a second later, so it shows at once that it was hit.
+  if (IsSpawner(tile.Type)) tile.ShowStage(tile.TileImage());
   if (auto* wand = dynamic_cast<MagicWand*>(&tile)) wand->FindNearColoredTiles(tile.cooridnate);
   if (tile.Type == TREE) dynamic_cast<Tree&>(tile).FindNearColoredTiles(tile.cooridnate);
 }

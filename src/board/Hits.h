@@ -3,12 +3,17 @@
 #pragma once
 
 #include "state/Cell.h"
+#include "state/ColorType.h"
 
 namespace vomple {
 
 class Tile;
 
 namespace hits {
+
+constexpr bool IsSpawner(ColorType kind) {
+  return kind == ColorType::MAGICWAND || kind == ColorType::TREE;
+}
 
 bool BreakCage(Cell cell);
 // Knocks a hat, the first bucket or a layer of gold off the 2x2 blocker that the piece is part of.

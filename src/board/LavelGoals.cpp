@@ -1,6 +1,7 @@
 #include "board/LavelGoals.h"
 
 #include "board/LoadLevelData.h"
+#include "platform/device/Log.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Tween.h"
 #include "platform/ui/Text.h"
@@ -33,6 +34,10 @@ void LavelGoals::SetSpriteForAnim(ColorType key) {
   GoalImage->sprite = PictureOf(key);
   const Ref<LavelGoals> target = Board().GoalItem(key);
   GameObject& copy = gameObject();
+  if (!target) {
+    Log::Debug("target is null for {}", NameOf(key));
+    return copy.Destroy();
+  }
   Tween::Scale(copy, 0.5f, 2);
   Tween::ShakeRotation(copy, {.strength = 90, .vibrato = 10, .randomness = 90, .fadeOut = true},
                        0.6f);

@@ -18,10 +18,14 @@ constexpr long long kHighestScore = 1'000'000'000;
 
 void LevelScoreManager::GoalScore() {
   totalMoves = Board().currentLevelData.moves;
-  long long total = 0;
-  for (const ObjectiveData& objective : Board().objectivesList)
-    total += 1LL * TileSpriteLibrary::Get()[objective.Kind()].tileScore * objective.targetNumber;
-  achievableScoreFromTiles = static_cast<int>(std::clamp(total, -kHighestScore, kHighestScore));
+  long long totalLevelGoalScore = 0;
+  for (const ObjectiveData& objective : Board().objectivesList) {
+    const long long tileScore = TileSpriteLibrary::Get()[objective.Kind()].tileScore;
+    totalLevelGoalScore += tileScore * objective.targetNumber;
+    if (objective.targetNumber > 0) objColorType.push_back(objective.Kind());
+  }
+  achievableScoreFromTiles =
+      static_cast<int>(std::clamp(totalLevelGoalScore, -kHighestScore, kHighestScore));
   DefineStarScores();
 }
 
@@ -38,32 +42,30 @@ void LevelScoreManager::DefineStarScores() {
 }
 
 bool LevelScoreManager::PartOfObjective(ColorType kind) const {
-  return std::ranges::any_of(Board().objectivesList, [kind](const ObjectiveData& objective) {
-    return objective.colorType == NameOf(kind) && objective.targetNumber > 0;
-  });
+  return std::ranges::count(objColorType, kind) > 0;
 }
 
 void LevelScoreManager::UpdateProgressBar(int remainingMoves) {
   if (Globals::gameState == GameState::InGame) progressBar->UpdateProgressBar(remainingMoves);
 }
 
-void LevelScoreManager::ScoreForMovesLeft(int movesLeft, int levelMoves) {
+void LevelScoreManager::ScoreForMovesLeft(int movesLeft, int totalmoves) {
   if (movesLeft <= 0) return;
   progressBar->UpdateProgressBar(movesLeft);
-  if (!std::exchange(bonusDue_, false) || levelMoves <= 0) return;
-  const float share = static_cast<float>(movesLeft) / levelMoves;
+  if (!std::exchange(bonusEarned, false) || totalmoves <= 0) return;
+  const float share = static_cast<float>(movesLeft) / totalmoves;
   Globals::levelGoalScore += static_cast<int>(share * achievableScoreFromTiles);
 }
 
 void LevelScoreManager::EarnStars() {
-  if (!std::exchange(starsDue_, false)) return;
+  if (!std::exchange(starsEarned, false)) return;
   Globals::starsEarnedInLastLevel = progressBar->starsEarned;
   AddTo(Globals::userDetails.StarsEarned, progressBar->starsEarned);
   UpdateSingleData::instance->UpdateStars(Globals::userDetails.StarsEarned);
 }
 
 void LevelScoreManager::EarnCoins() {
-  if (!std::exchange(coinsDue_, false) || totalMoves <= 0) return;
+  if (!std::exchange(coinsEarned, false) || totalMoves <= 0) return;
   AddTo(Globals::userDetails.totalCoins,
         std::clamp(achievableScoreFromTiles / totalMoves, 0, maxCoins));
 }

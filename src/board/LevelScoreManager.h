@@ -21,7 +21,7 @@ class LevelScoreManager : public Component {
   bool PartOfObjective(ColorType kind) const;
   void UpdateProgressBar(int remainingMoves);
 
-  void ScoreForMovesLeft(int movesLeft, int levelMoves);
+  void ScoreForMovesLeft(int movesLeft, int totalmoves);
   void EarnStars();
   void EarnCoins();
 
@@ -29,11 +29,12 @@ class LevelScoreManager : public Component {
   int totalMoves = 0;
   int achievableScoreFromTiles = 0;
   std::vector<int> starsScore;
+  std::vector<ColorType> objColorType;  // the goals that score
+  // True until that reward has been credited.
+  bool bonusEarned = true, starsEarned = true, coinsEarned = true;
 
  private:
   void DefineStarScores();
-
-  bool bonusDue_ = true, starsDue_ = true, coinsDue_ = true;
 };
 
 }  // namespace vomple

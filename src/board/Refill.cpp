@@ -87,18 +87,12 @@ ColorType ChooseKind(const ArrangeTiles& board, Cell cell) {
   }
 }
 
-bool OpenToTheTop(const ArrangeTiles& board, Cell cell) {
-  for (; board.Contains(cell); cell = cell.Above())
-    if (board.StopsFallAt(cell)) return false;
-  return true;
-}
-
 }  // namespace
 
 void LoadLevelData::SpawningNewTiles() {
   const ArrangeTiles& board = *arrangeTiles;
   for (Cell cell : board.Cells() | std::views::reverse)
-    if (board.StateAt(cell) == EMPTY && OpenToTheTop(board, cell)) Refill(cell);
+    if (board.StateAt(cell) == EMPTY && board.OpenToTheTop(cell)) Refill(cell);
 
   // A spent piece that stays hidden must not pass for a special, or for a part of the next tap.
   for (const Ref<Tile>& tile : board.tileGrid) {

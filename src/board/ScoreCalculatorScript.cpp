@@ -62,13 +62,15 @@ void ScoreCalculatorScript::ScoreCalculator(Cell cell) {
   ArrangeTiles& board = Board();
   Tile& tile = board.TileAt(cell);
   const ColorType key = GetType(tile);
+  // Every hit sends a copy flying, whether or not it goes on to lower the goal.
+  SpawnObjectsForGoalTween(cell, key, tile.Type);
   if (!MarkCounted(tile) || !board.GoalsForLevel.IsOpen(key)) return;
 
   // A jewel lowers its goal once for a whole group, but scores for every tile of it.
   const bool jewel = tile.Type == JEWEL;
   if (jewel && std::exchange(tile.jewelScoreCalculations, true)) return Hub().UpdateScore(key);
   if (jewel) StartRoutine(Hub().SettingSpecialFalse());
-  LowerGoal(cell, key, tile.Type);
+  LowerGoal(key);
 }
 
 // False when the piece has been counted already.
@@ -80,23 +82,24 @@ bool ScoreCalculatorScript::MarkCounted(Tile& tile) {
            !std::exchange(elephant->alreadycalculated, true);
   }
   ParticleColorEffect(tile.cooridnate);
-  if (tile.Type == JEWEL && tile.OnBoard()) dynamic_cast<JewelTile&>(tile).JewelAnimation();
+  if (tile.Type == JEWEL) dynamic_cast<JewelTile&>(tile).JewelAnimation();
   tile.alreadyCalculated = true;
   return true;
 }
 
 void ScoreCalculatorScript::ScoreCalculatorFunctionForOtherElement(ColorType overlay, Cell cell) {
-  if (Board().GoalsForLevel.IsOpen(overlay)) LowerGoal(cell, overlay, overlay);
+  SpawnObjectsForGoalTween(cell, overlay, overlay);
+  if (Board().GoalsForLevel.IsOpen(overlay)) LowerGoal(overlay);
 }
 
-void ScoreCalculatorScript::LowerGoal(Cell cell, ColorType key, ColorType kind) {
-  SpawnObjectsForGoalTween(cell, key, kind);
+void ScoreCalculatorScript::LowerGoal(ColorType key) {
   Board().ChangeGoal(key, -1);
   Hub().UpdateScore(key);
   Hub().unsettled = true;
 }
 
 void ScoreCalculatorScript::SpawnObjectsForGoalTween(Cell cell, ColorType key, ColorType kind) {
+  if (!Board().GoalsForLevel.IsOpen(key)) return;
   const Tile& tile = Board().TileAt(cell);
   if (tile.Type == BIGDWARF && tile.subSpecialTile != Marker::StackedHat) return;
   StartRoutine(Hub().destruction->SpwnGameObject({cell, key}, kind));

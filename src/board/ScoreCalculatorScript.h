@@ -27,7 +27,7 @@ class ScoreCalculatorScript : public Component {
 
  private:
   bool MarkCounted(Tile& tile);
-  void LowerGoal(Cell cell, ColorType key, ColorType kind);
+  void LowerGoal(ColorType key);
   void SpawnObjectsForGoalTween(Cell cell, ColorType key, ColorType kind);
 };
 

@@ -66,8 +66,9 @@ void GiantGoldenElephant::CounterForGiantGoldenElephant() {
   if (--parent.count == 0) return Hub().removeMatchedTiles->GiantElephantParent(parent.cooridnate);
 
   const std::array<Cell, 4> parts = parent.cooridnate.Square();
+  const std::array stages = {leftTopStage, rightTopStage, leftBottomStage, rightBottomStage};
   for (int part = 0; part < 4; ++part)
-    Board().TileAt(parts[part]).SetTileImage(stages.at(2 - parent.count)[part]);
+    Board().TileAt(parts[part]).SetTileImage(stages[part].at(2 - parent.count));
 }
 
 void GiantGoldenElephant::Destruction() {
@@ -115,7 +116,8 @@ void StackedBucketTile::CounterForStackedBucket(ColorType color) {
   const auto match =
       color == ColorType::EMPTY ? colours.begin() : std::ranges::find(colours, color);
   if (match == colours.end()) return;
-  parent.KnockOff(parent.bucketSpawnPoints->listOfBuckets, match - colours.begin());
+  const int matchedIndex = match - colours.begin();
+  parent.KnockOff(parent.bucketSpawnPoints->listOfBuckets, matchedIndex);
   colours.erase(match);
   if (--parent.stackedBucketCount == 0)
     Hub().removeMatchedTiles->StackbBucketParent(parent.cooridnate);

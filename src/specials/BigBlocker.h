@@ -44,8 +44,8 @@ class GiantGoldenElephant : public BigBlocker {
 
   int count = 3;
   bool alreadycalculated = false;  // counted against the goals
-  // The four quarters after the first hit and after the second.
-  std::array<std::array<Sprite, 4>, 2> stages;
+  // Each quarter after the first hit and after the second.
+  std::array<Sprite, 2> leftTopStage, rightTopStage, leftBottomStage, rightBottomStage;
 };
 
 // Nine hats, each of which counts for the goal.
@@ -59,7 +59,8 @@ class StackedHatTile : public BigBlocker {
   Ref<StackHatSpawnPoints> hatSpawnPoints;
 };
 
-// One bucket for each colour of the level. A tile beside it knocks off the bucket of its own colour.
+// One bucket for each colour of the level. A tile beside it knocks off the bucket of its own
+// colour.
 class StackedBucketTile : public BigBlocker {
  public:
   void SetUp(SubStackBucket quarter);

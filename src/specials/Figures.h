@@ -1,5 +1,5 @@
-// The collectible figures with a template of their own. The rules know a figure only by its kind,
-// `DWARF`, and its `subTileType`.
+// The collectible figures with a template of their own. The rules never ask for these classes: they
+// know a figure by its kind and its `subTileType`.
 #pragma once
 
 #include "board/Tile.h"
@@ -10,5 +10,7 @@ class Pen : public Tile {};
 class Pirate : public Tile {};
 class WingedMonkey : public Tile {};
 class Munchkin : public Tile {};
+class Mermaid : public Tile {};
+class Wolf : public Tile {};
 
 }  // namespace vomple

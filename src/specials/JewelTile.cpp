@@ -6,20 +6,21 @@
 
 namespace vomple {
 
-void JewelTile::JewelAnimation() {
+Routine JewelTile::Sparkle() {
   constexpr Seconds kLength = 0.5f;
-  if (!animation_ || animation_->Doomed()) {
-    animation_ = Instantiate(Templates::Load(prefabs::kJewel), &gameObject());
-    animation_->name = "Animation";
-    imageComponent->enabled = false;
-    Invoke(&JewelTile::EndAnimation, kLength);
-  }
-  animation_->Get<Animator>()->SetTrigger("Start");
+  const Ref<GameObject> animation = Instantiate(Templates::Load(prefabs::kJewel), &gameObject());
+  animation->name = "Animation";
+  imageComponent->enabled = false;
+  animation->Get<Animator>()->SetTrigger("Start");
+  co_await Wait(kLength);
+  imageComponent->enabled = true;
+  Destroy(animation);
 }
 
-void JewelTile::EndAnimation() {
+// A jewel that is swept away in mid-sparkle must come back from the refill as an ordinary piece.
+void JewelTile::OnDisable() {
   imageComponent->enabled = true;
-  Destroy(animation_);
+  gameObject().DestroyChildren();
 }
 
 }  // namespace vomple

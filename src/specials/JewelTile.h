@@ -7,12 +7,11 @@ namespace vomple {
 
 class JewelTile : public Tile {
  public:
-  void JewelAnimation();
+  void JewelAnimation() { StartRoutine(Sparkle()); }
 
  private:
-  void EndAnimation();
-
-  Ref<GameObject> animation_;
+  Routine Sparkle();
+  void OnDisable() override;
 };
 
 }  // namespace vomple

@@ -14,6 +14,13 @@ bool IsFree(const ArrangeTiles& board, Cell cell) {
   return IsPlainColour(board.StateAt(cell)) && !board.glassTileMatrix[cell];
 }
 
+// The chosen tile may have gone or changed since. Its cell will still do if it is about to be
+// filled.
+bool TakesGlass(const ArrangeTiles& board, Cell cell) {
+  if (board.StateAt(cell) != ColorType::EMPTY) return IsFree(board, cell);
+  return board.OpenToTheTop(cell) && !board.glassTileMatrix[cell];
+}
+
 // Null when there is none.
 Ref<Tile> RandomFreeTile() {
   const ArrangeTiles& board = Board();
@@ -34,15 +41,16 @@ GameObject& Throw(const Template& look, GameObject& container, Cell from, Cell t
 void MagicWand::FindNearColoredTiles(Cell from) {
   for (const Ref<GameObject>& glass : Board().glassTileMatrix)
     if (glass && !glass->ActiveSelf()) glass->Destroy();
-  if (const Ref<Tile> target = RandomFreeTile()) StartRoutine(GenerateAtRandomPlace(target, from));
+  // A delayed call, since the blast that shakes a reused wand also hides its piece.
+  if (const Ref<Tile> target = RandomFreeTile())
+    Invoke(Bind(this, &MagicWand::GenerateAtRandomPlace, target, from), kWindUp);
 }
 
-Routine MagicWand::GenerateAtRandomPlace(Ref<Tile> randomTile, Cell from) {
-  co_await Wait(kWindUp);
-  if (CheckGlassGoalCompleted()) co_return;
+void MagicWand::GenerateAtRandomPlace(Ref<Tile> randomTile, Cell from) {
+  if (CheckGlassGoalCompleted()) return;
   ArrangeTiles& board = Board();
   const Cell target = randomTile->cooridnate;
-  if (IsFree(board, target))
+  if (TakesGlass(board, target))
     board.glassTileMatrix[target] = Throw(board.glassTile, *board.glassTileContainer, from, target);
   else
     FindNearColoredTiles(target);

@@ -1,5 +1,5 @@
-// The wand and the tree. Hits do not wear them down; each makes them throw an overlay, half a second
-// later, onto a random plain tile without glass. With no such tile they throw nothing.
+// The wand and the tree. Hits do not wear them down; each makes them throw an overlay, half a
+// second later, onto a random plain tile without glass. With no such tile they throw nothing.
 #pragma once
 
 #include "board/Tile.h"
@@ -12,7 +12,7 @@ class MagicWand : public Tile {
   void FindNearColoredTiles(Cell from);
 
  private:
-  Routine GenerateAtRandomPlace(Ref<Tile> randomTile, Cell from);
+  void GenerateAtRandomPlace(Ref<Tile> randomTile, Cell from);
   static bool CheckGlassGoalCompleted();
 };
 

@@ -18,7 +18,11 @@ std::string StackBucketSpawnPoints::BucketPrefab(ColorType colour) {
   return std::string("Prefabs/Bucket") + kWords.at(ColourIndex(colour));
 }
 
-void StackBucketSpawnPoints::Awake() { InstantiateBuckets(ActivateSpawnPoints(RequiredColors())); }
+void StackBucketSpawnPoints::Awake() {
+  const int count = RequiredColors();
+  ActivateSpawnPoints();
+  InstantiateBuckets(count);
+}
 
 int StackBucketSpawnPoints::RequiredColors() {
   for (ColorType colour : {RED, BLUE, YELLOW, GREEN, ORANGE, PURPLE})
@@ -26,19 +30,20 @@ int StackBucketSpawnPoints::RequiredColors() {
   return std::ssize(typesOfBuckets);
 }
 
-GameObject& StackBucketSpawnPoints::ActivateSpawnPoints(int count) {
-  GameObject& layout = *(count == 6   ? spawnPointsSet6
-                         : count == 5 ? spawnPointsSet5
-                                      : spawnPointsSet4);
-  layout.SetActive(true);
-  return layout;
+void StackBucketSpawnPoints::ActivateSpawnPoints() {
+  spawnPointsSet4->SetActive(typesOfBuckets.size() == 4);
+  spawnPointsSet5->SetActive(typesOfBuckets.size() == 5);
+  spawnPointsSet6->SetActive(typesOfBuckets.size() == 6);
 }
 
-void StackBucketSpawnPoints::InstantiateBuckets(const GameObject& layout) {
-  for (ColorType colour : typesOfBuckets) {
-    GameObject* point = layout.Children().at(listOfBuckets.size());
-    listOfBuckets.emplace_back(Instantiate(Templates::Load(BucketPrefab(colour)), point));
-  }
+// A level with a stacked bucket and fewer than four colours is refused when it is loaded.
+void StackBucketSpawnPoints::InstantiateBuckets(int count) {
+  const std::vector<Ref<GameObject>>& points = count == 6   ? StackBucketsSpawnPoints6
+                                               : count == 5 ? StackBucketsSpawnPoints5
+                                                            : StackBucketsSpawnPoints4;
+  for (int bucket = 0; bucket < count; ++bucket)
+    listOfBuckets.emplace_back(
+        Instantiate(Templates::Load(BucketPrefab(typesOfBuckets[bucket])), points.at(bucket)));
 }
 
 }  // namespace vomple

@@ -1,4 +1,5 @@
-// The containers that set out a stacked hat's hats and a stacked bucket's buckets when they are made.
+// The containers that set out a stacked hat's hats and a stacked bucket's buckets when they are
+// made.
 #pragma once
 
 #include <string>
@@ -22,8 +23,10 @@ class StackBucketSpawnPoints : public Component {
  public:
   static std::string BucketPrefab(ColorType colour);
 
-  // The layouts for four, five and six buckets, whose children are the points.
+  // The layouts for four, five and six buckets, and the points of each.
   Ref<GameObject> spawnPointsSet4, spawnPointsSet5, spawnPointsSet6;
+  std::vector<Ref<GameObject>> StackBucketsSpawnPoints4, StackBucketsSpawnPoints5,
+      StackBucketsSpawnPoints6;
   // One bucket for each colour that the level uses, in the same order in both lists.
   std::vector<ColorType> typesOfBuckets;
   std::vector<Ref<GameObject>> listOfBuckets;
@@ -31,8 +34,8 @@ class StackBucketSpawnPoints : public Component {
  private:
   void Awake() override;
   int RequiredColors();
-  GameObject& ActivateSpawnPoints(int count);
-  void InstantiateBuckets(const GameObject& layout);
+  void ActivateSpawnPoints();
+  void InstantiateBuckets(int count);
 };
 
 }  // namespace vomple

@@ -21,6 +21,12 @@ Vec2 ArrangeTiles::PlaceOf(Cell cell) const {
   return {blockWidth * cell.column - 1, 1 - blockHeight * cell.row};
 }
 
+bool ArrangeTiles::OpenToTheTop(Cell cell) const {
+  for (; Contains(cell); cell = cell.Above())
+    if (StopsFallAt(cell)) return false;
+  return true;
+}
+
 bool ArrangeTiles::HasIntactGlass(Cell cell) const {
   const Ref<GameObject>& glass = glassTileMatrix[cell];
   return glass && glass->ActiveSelf();

@@ -53,6 +53,8 @@ class ArrangeTiles : public Component {
   ColorType StateAt(Cell cell) const { return gameStateMatrix[cell]; }
   bool IsCaged(Cell cell) const { return cageTileMatrix[cell] != nullptr; }
   bool StopsFallAt(Cell cell) const { return StopsFall(StateAt(cell)) || IsCaged(cell); }
+  // Nothing in or above the cell stops a fall, so the refill reaches it.
+  bool OpenToTheTop(Cell cell) const;
   bool HasIntactGlass(Cell cell) const;
   // The piece of the cell if it is of that class, else null.
   template <class Element>

@@ -1,8 +1,10 @@
 // Blockers, spawners and figures.
 #include <fmt/core.h>
 
+#include "board/LavelGoals.h"
 #include "board/LoadLevelData.h"
 #include "state/ArrangeTiles.h"
+#include "state/TileSpriteLibrary.h"
 #include "support/BoardRun.h"
 
 namespace vomple {
@@ -135,14 +137,38 @@ TEST(Elements, AWandThrowsNoMoreGlassThanTheGoalAsksFor) {
   EXPECT_EQ(game.Do("board")["glass"].size(), 0);
 }
 
-TEST(Elements, NoBlastPutsAGoalOutOfReach) {
+TEST(Elements, AColumnFindsAReusedWandAndARowFindsATree) {
+  auto game = Play({"R"}, {});
+  for (const bool column : {true, false}) {
+    game.Load({"MAGICWAND TREE B", "TREE B Y", "B Y G"}, {{"GLASS", 5}});
+    Board().SetKind({0, 0}, ColorType::GREEN, "tiles/green");
+    game.Arm(column ? "BeanStalk" : "Kick");
+    game.Tap(0, 0);
+    EXPECT_EQ(game.Do("board")["glass"].size(), column ? 1 : 0);
+    EXPECT_EQ(Board().appleTileContainer->Children().size(), column ? 0 : 1);
+  }
+}
+
+TEST(Elements, GlassLandsOnTimeInACellThatIsAboutToBeRefilled) {
+  auto game = Play({"MAGICWAND - R"}, {{"GLASS", 5}});
+  game.Touch(0, 1);
+  game.Wait(0.55f);
+  EXPECT_EQ(game.Do("board")["glass"], Json::array({{0, 2}}));
+}
+
+TEST(Elements, EveryHitOnAJewelScoresAndSendsAGemButAGroupCountsOnce) {
+  auto game = Play({"R JEWEL", "R R"}, {{"JEWEL", 9}});
+  game.Touch(0, 0);
+  game.Wait(0.1f);
+  EXPECT_EQ(game.Goal("JEWEL"), 8);
+  EXPECT_EQ(game.Score(), 2 * TileSpriteLibrary::Get()[ColorType::JEWEL].tileScore);
+  EXPECT_EQ(FindObjectsOfType<LavelGoals>().size() - Board().goalObjTransforms.size(), 2);
+}
+
+TEST(Elements, AStoneTakenWithItsVineOnStillCountsAsAStone) {
   auto game = Play({"- B @ Y", "R G B STONEWITHVINE"}, {{"STONE", 9}});
   game.Tap(0, 0);
   EXPECT_EQ(game.Goal("STONE"), 8);
-
-  game.Load({"*R *B Y", "G B MAGICWAND"}, {{"GLASS", 5}});
-  game.Tap(0, 0);
-  EXPECT_EQ(game.Count("MAGICWAND"), 1);
 }
 
 TEST(Elements, BigBlockersGoWithTheirLastPiece) {

@@ -43,8 +43,13 @@ QuarterSprites Quarters(const std::string& name) {
 
 Node ElephantPiece() {
   const Node piece = Piece<GiantGoldenElephant>();
-  piece.Get<GiantGoldenElephant>().stages = {Quarters("pieces/giant-elephant-cracked"),
-                                             Quarters("pieces/giant-elephant-broken")};
+  const QuarterSprites cracked = Quarters("pieces/giant-elephant-cracked");
+  const QuarterSprites broken = Quarters("pieces/giant-elephant-broken");
+  auto& elephant = piece.Get<GiantGoldenElephant>();
+  elephant.leftTopStage = {cracked[0], broken[0]};
+  elephant.rightTopStage = {cracked[1], broken[1]};
+  elephant.leftBottomStage = {cracked[2], broken[2]};
+  elephant.rightBottomStage = {cracked[3], broken[3]};
   return piece;
 }
 
@@ -115,6 +120,8 @@ void DressPieces(ArrangeTiles& board) {
       {PIRATE, Piece<Pirate>},
       {WINGED_MONKEY, Piece<WingedMonkey>},
       {MUNCHKIN, Piece<Munchkin>},
+      {MERMAID, Piece<Mermaid>},
+      {BIGWOLF, Piece<Wolf>},
   };
   board.glassTile = OverlayOf("pieces/glass", kOverlayOrder);
   board.cageTilePrefab = OverlayOf("pieces/cage", kOverlayOrder + 1);

@@ -12,11 +12,13 @@ constexpr float kItemSpacing = 0.72f;
 
 Node Container(const char* name) { return Node(name).At(kCellSize / 2, -kCellSize / 2); }
 
-// `count` points side by side.
-Nodes Shelf(int count, float y) {
+using Points = std::vector<Ref<GameObject>>;
+
+// `count` points side by side, which are also added to `list`.
+Nodes Shelf(int count, float y, Points& list) {
   Nodes points;
   for (int point = 0; point < count; ++point)
-    points.push_back(Node("Point").At((point - (count - 1) / 2.0f) * kItemSpacing, y));
+    points.push_back(Node("Point").At((point - (count - 1) / 2.0f) * kItemSpacing, y).Into(list));
   return points;
 }
 
@@ -31,21 +33,23 @@ Node HatContainer() {
   const Node container = Container("ParentHatContainer");
   auto& holder = container.Add<StackHatSpawnPoints>();
   for (float y : {0.76f, -0.01f, -0.77f})
-    for (const Node& point : Shelf(3, y))
-      container.Holding({point.Into(holder.StackHatsSpawnPoints)});
+    container.Holding(Shelf(3, y, holder.StackHatsSpawnPoints));
   return container;
 }
 
-Node BucketLayout(int upper, int lower) {
-  return Node("Layout").Holding(Shelf(upper, 0.46f)).Holding(Shelf(lower, -0.64f)).Hidden();
+Node BucketLayout(int upper, int lower, Points& list) {
+  const Node layout("Layout", Shelf(upper, 0.46f, list));
+  return layout.Holding(Shelf(lower, -0.64f, list)).Hidden();
 }
 
 Node BucketContainer() {
   const Node container = Container("ParentBucketContainer");
   auto& holder = container.Add<StackBucketSpawnPoints>();
-  return container.Holding({BucketLayout(2, 2).Into(holder.spawnPointsSet4),
-                            BucketLayout(2, 3).Into(holder.spawnPointsSet5),
-                            BucketLayout(3, 3).Into(holder.spawnPointsSet6)});
+  return container.Holding({
+      BucketLayout(2, 2, holder.StackBucketsSpawnPoints4).Into(holder.spawnPointsSet4),
+      BucketLayout(2, 3, holder.StackBucketsSpawnPoints5).Into(holder.spawnPointsSet5),
+      BucketLayout(3, 3, holder.StackBucketsSpawnPoints6).Into(holder.spawnPointsSet6),
+  });
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ bool ReportFailures(const std::vector<Playout>& playouts) {
   return std::ranges::none_of(playouts, &Playout::Failed);
 }
 
+// Ice can overrun a board in more moves than any level gives, which no player gets to see.
+bool IsStuckInOvertime(const Playout& playout) {
+  return playout.end == Playout::End::Stuck && kBudget - playout.movesLeft > Tuning::kMostMoves;
+}
+
 // The moves that win that share of plays. Of n plays, the k-th shortest beats k / (n + 1) of all.
 int MovesToWin(double share, const std::vector<Playout>& playouts) {
   std::vector<int> needed;
@@ -91,9 +96,10 @@ bool LevelMaker::Tune(int seeds) {
   for (const Design& design : designs_) WriteLevel(generous, design, kBudget);
 
   bool well = true;
-  const auto plays = PlayEach(kFirstTuningSeed, seeds, generous);
+  auto plays = PlayEach(kFirstTuningSeed, seeds, generous);
   for (std::size_t i = 0; i < designs_.size(); ++i) {
     well &= SetMoves(designs_[i], plays[i]);
+    std::erase_if(plays[i], IsStuckInOvertime);
     well &= ReportFailures(plays[i]);
   }
   return Reseed() && well;

@@ -29,7 +29,7 @@ bool AwaitsFiring(Cell cell) {
 void FireAutomatically(Cell cell) {
   Tile& special = Board().TileAt(cell);
   Globals::AutomaticCalled = true;
-  // A cannon keeps its mark until its cell is refilled.
+  // A cannon keeps its mark, so one that meets a locked board is fired by the next combination.
   if (special.Type != SPECIALBOMBCANNON) special.subSpecialTile = Marker::NONE;
   special.ClickFunctionality(false);
 }

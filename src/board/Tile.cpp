@@ -89,8 +89,7 @@ bool Tile::RefusedUnderPowerUp() const {
 
 void Tile::ClickFunctionality(bool checker) {
   LoadLevelData& level = Hub();
-  // Automatic firing visits each special only once, so the lock must not make one miss its turn.
-  if (level.clickable || Globals::AutomaticCalled) {
+  if (level.clickable) {
     if (!level.boostersClicked && !IsPlainColour(Type) && !IsSpecial(Type)) {
       Log::Debug("Not clickable -- {}", NameOf(Type));
       return;

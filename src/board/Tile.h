@@ -27,7 +27,7 @@ class Tile : public Component {
   // A tap by the player or a tutorial. It is ignored unless the board is in play and at rest.
   void MouseDown();
   // Plays the tap. `checker` is false when a special fires by itself, which combines with nothing
-  // and costs no move.
+  // and costs no move. On a locked board either kind of tap only settles it.
   void ClickFunctionality(bool checker);
 
   void SetMatchingTiles();

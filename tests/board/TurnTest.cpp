@@ -117,7 +117,7 @@ TEST(Turn, TwoTornadoesClearTheTilesOfFiveByFiveForOneMove) {
 TEST(Turn, ACrystalPairConvertsItsColourAndFiresItAllForFree) {
   auto game = Play({"R"}, kFarOff);
   for (const auto& [partner, made] : {std::pair{"@", "TORNADO"}, {"-", "SPECIALBOMBCANNON"}}) {
-    game.Load({"G G Y B Y B Y", "B Y B Y B Y B", "Y B Y B Y B G", "B Y B Y B Y B", "Y B Y G Y B Y",
+    game.Load({"G B Y B Y B Y", "B Y G Y B Y B", "Y B Y B Y B G", "B Y B Y B Y B", "Y B Y G Y B Y",
                std::string("*G ") + partner + " B Y B Y B"},
               {{"STONE", 9}}, {.excluded = {"GREEN"}});
     game.Touch(5, 0);
@@ -129,6 +129,13 @@ TEST(Turn, ACrystalPairConvertsItsColourAndFiresItAllForFree) {
     EXPECT_EQ(game.Count(made), 0);
     EXPECT_EQ(game.Moves(), 20);
   }
+}
+
+TEST(Turn, TouchingCannonsLockTheBoardAgainstTheNextAutomaticFiring) {
+  auto game = Play({"*G - . . .", ". . G G .", ". . . . G"}, kFarOff);
+  game.Tap(0, 0);
+  EXPECT_EQ(game.Count("SPECIALBOMBCANNON"), 1);
+  EXPECT_EQ(game.Moves(), 20);
 }
 
 TEST(Turn, TapsAreHeldOffWhileACannonFires) {

@@ -21,6 +21,15 @@ constexpr float kLoudestTogether = 2;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// The game is paused while its window is minimised, and its music with it.
+int FollowWindow(void*, SDL_Event* event) {
+  if (event->type != SDL_WINDOWEVENT) return 0;
+  const int change = event->window.event;
+  if (change == SDL_WINDOWEVENT_MINIMIZED) Mix_PauseMusic();
+  if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) Mix_ResumeMusic();
+  return 0;
+}
+
 }  // namespace
 
 struct SdlSpeaker::Mixer {
@@ -42,10 +51,12 @@ SdlSpeaker::SdlSpeaker() {
   }
   Mix_AllocateChannels(kChannels);
   mixer_ = std::make_unique<Mixer>();
+  SDL_AddEventWatch(FollowWindow, nullptr);
 }
 
 SdlSpeaker::~SdlSpeaker() {
   if (mixer_) {
+    SDL_DelEventWatch(FollowWindow, nullptr);
     mixer_.reset();
     Mix_CloseAudio();
   }

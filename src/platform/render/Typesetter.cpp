@@ -20,6 +20,8 @@ constexpr const char* kFallbackFont = "fonts/DejaVuSans-Bold.ttf";
 constexpr int kMeasuringSize = 64;
 // In font sizes.
 constexpr float kLineHeight = 1.22f, kBaselineBelowMiddle = 0.35f, kOutline = 0.085f;
+// In pixels. A thinner one does not part small white words from a pale ground.
+constexpr float kThinnestOutline = 1.6f;
 constexpr float kSmallestSize = 10;
 constexpr std::size_t kMostOpenFonts = 16, kMostWidths = 2000;
 
@@ -183,7 +185,7 @@ Bitmap Typesetter::Render(const std::string& text, const TextStyle& style, Vec2 
   }
   if (style.outline.a == 0) return page;
 
-  Bitmap outlined = Outline(page, std::max(1.0f, size * kOutline), style.outline);
+  Bitmap outlined = Outline(page, std::max(kThinnestOutline, size * kOutline), style.outline);
   outlined.Overlay(page, {0, 0});
   return outlined;
 }

@@ -15,6 +15,7 @@ namespace {
 // The bars reach past the view's edges, so that only their inner trim shows.
 constexpr float kOverhang = 80;
 constexpr float kTopBarHeight = 176, kTabBarHeight = 190;
+constexpr float kChapterTitleY = -320;
 constexpr float kTabWidth = 208, kTabHeight = 200;
 
 Node PlusButton(std::string name, Action action) {
@@ -64,9 +65,9 @@ Node TopBar(const HomeSlots& home, const RecordKeepers& keepers) {
 Node ChapterTitle(SplashScreenScript& splash) {
   const Node banner("ChapterBanner");
   auto& chapter = banner.Add<ChapterBanner>();
-  const Node count = Label("", Bright(30)).Size(200, 42).Into(chapter.progressText);
+  const Node count = Label("", Bright(36)).Size(200, 48).Into(chapter.progressText);
   return banner.Into(splash.chapterBanner)
-      .Holding({ProgressBar(400, 52).At(0, -98).Into(chapter.progress).Holding({count}),
+      .Holding({ProgressBar(400, 60).At(0, -100).Into(chapter.progress).Holding({count}),
                 Ribbon("").Into(chapter.title)});
 }
 
@@ -94,10 +95,10 @@ Node TabBar(const HomeSlots& home) {
 
 Node HomeOffer(std::string title, Node content, Action close, std::string closeName) {
   // All offers are of one size, so that the upper one of two hides the other.
-  const Node page = Space(kPopupWidth, 780).Holding({content});
-  // The plain widget shields the side buttons under the sheet.
+  const Node page = Space(kPopupWidth, 880).Holding({content});
+  // Its ribbon lies exactly on the chapter's. The plain widget shields the side buttons under it.
   return Sheet(std::move(title), page, std::move(close), std::move(closeName))
-      .At(0, 130)
+      .Anchor(kTop, 0, kChapterTitleY - 530)
       .With<Widget>()
       .With<Animator>(PopIn());
 }
@@ -122,7 +123,7 @@ Node TabButton(std::string name, Sprite picture, std::string caption, Action act
 void BuildHomeScreen(const HomeSlots& home, const RecordKeepers& keepers) {
   home.homeScreen.Into(home.splash.HomeScreen)
       .Holding({
-          ChapterTitle(home.splash).Anchor(kTop, 0, -320),
+          ChapterTitle(home.splash).Anchor(kTop, 0, kChapterTitleY),
           home.leftColumn.Anchor(kLeft, 120, 200),
           home.rightColumn.Anchor(kRight, -120, 200),
           TopBar(home, keepers),

@@ -36,8 +36,12 @@ std::optional<Options> Options::Parse(Program program, int argc, char** argv, in
                        : "Zelvory Vomple without a window, played by commands on standard input.");
   parser.set_version_flag("--version", "Zelvory Vomple " + Device::AppVersion());
   parser.add_option("--profile", options.profile, "The folder of this device")->type_name("DIR");
-  parser.add_option("--cloud", options.cloud, "The folder of the accounts and saves")->type_name("DIR");
-  parser.add_option("--link", options.link, "Start as if this link had opened the game")->type_name("URL");
+  parser.add_option("--cloud", options.cloud, "The folder of the accounts and saves")
+      ->type_name("DIR");
+  parser.add_option("--levels", options.levels, "Level files to use in place of the shipped ones")
+      ->type_name("DIR");
+  parser.add_option("--link", options.link, "Start as if this link had opened the game")
+      ->type_name("URL");
   parser.add_option("--set", options.settings, "Override a setting")
       ->type_name("KEY=VALUE")
       ->allow_extra_args(false);
@@ -47,11 +51,11 @@ std::optional<Options> Options::Parse(Program program, int argc, char** argv, in
     options.cloud = DataFolder() / "cloud";
     options.seed = std::random_device()();
   } else {
-    parser.add_option("--levels", options.levels, "Level files to use")->type_name("DIR");
     parser.add_option("--seed", options.seed, "The seed of the random numbers");
-    parser.add_option_function<std::string>(
-              "--size", [&](const std::string& text) { options.size = ParseSize(text); },
-              "The size of the screen")
+    parser
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.size = ParseSize(text); },
+            "The size of the screen")
         ->type_name("WxH");
   }
 

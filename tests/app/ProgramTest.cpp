@@ -106,6 +106,15 @@ std::map<std::string, Vec2> Rehearse(std::vector<Vec2>& cells) {
   return buttons;
 }
 
+// A folder with the first level, given so many moves that blind clicks win it on any seed.
+Files::Path GenerousLevels(const Files::Path& folder) {
+  Json level = Json::parse(Files::Read(Files::Packaged("JsonLevelData/1.json")).value());
+  level["moves"] = 99;
+  std::filesystem::create_directory(folder);
+  Files::WriteAtomically(folder / "1.json", level.dump());
+  return folder;
+}
+
 // The real game on a display of its own, with a mouse. Its event log tells how far it has got.
 class WindowedGame {
  public:
@@ -115,7 +124,8 @@ class WindowedGame {
         game_({"env", display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
                "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
                "ASAN_OPTIONS=detect_leaks=0", Program("zelvory-vomple"), "--profile",
-               installed.options.profile, "--cloud", installed.options.cloud}) {}
+               installed.options.profile, "--cloud", installed.options.cloud, "--levels",
+               GenerousLevels(installed.folder / "levels")}) {}
 
   // Clicks the points in turn, over and over, until the game has sent the event.
   bool ClickUntil(const std::vector<Vec2>& points, const std::string& event) {
@@ -163,21 +173,16 @@ TEST(Program, TheWindowIsPlayedByMouseFromTheLoginThroughAWonLevel) {
     play.push_back(click % 6 ? cells[dice.Range(0, std::ssize(cells))]
                              : buttons[click % 12 ? "Skip" : "Continue"]);
 
-  // The real game draws its own seed, and blind clicks can lose even the first level.
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    WindowedGame window;
-    ASSERT_TRUE(window.ClickUntil({buttons["Guest"]}, "guest_login_clicked"));
-    ASSERT_TRUE(window.ClickUntil({buttons["Play"]}, "level_clicked"));
-    ASSERT_TRUE(window.ClickUntil({buttons["Start"]}, "play_clicked"));
-    if (!window.ClickUntil(play, "continue_clicked")) continue;
-    EXPECT_EQ(window.Close(), 0);
+  WindowedGame window;
+  ASSERT_TRUE(window.ClickUntil({buttons["Guest"]}, "guest_login_clicked"));
+  ASSERT_TRUE(window.ClickUntil({buttons["Play"]}, "level_clicked"));
+  ASSERT_TRUE(window.ClickUntil({buttons["Start"]}, "play_clicked"));
+  ASSERT_TRUE(window.ClickUntil(play, "continue_clicked"));
+  EXPECT_EQ(window.Close(), 0);
 
-    GameRun restart(window.installed.options);
-    ReachHome(restart);
-    EXPECT_EQ(RecordOf(restart)["LevelsUnlocked"], 2);
-    return;
-  }
-  FAIL() << "the first level was never won";
+  GameRun restart(window.installed.options);
+  ReachHome(restart);
+  EXPECT_EQ(RecordOf(restart)["LevelsUnlocked"], 2);
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ double TargetWinRate(const Design& design) {
                     kFirstChapterRate);
 }
 
+int LearnersMoves(int level) { return std::max(0, 12 - 2 * level); }
+
 double LeastWinRate(int level) { return level <= kLastEasyLevel ? 0.8 : 0.25; }
 
 double AverageWinRate(const std::vector<MeasuredLevel>& levels, int first, int last) {

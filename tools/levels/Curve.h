@@ -9,6 +9,8 @@
 namespace vomple {
 
 double TargetWinRate(const Design& design);
+// Moves on top of those that meet the target, for players who are still learning what a group is.
+int LearnersMoves(int level);
 // A level that is won less often than this is too hard to ship.
 double LeastWinRate(int level);
 

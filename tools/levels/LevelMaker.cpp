@@ -108,7 +108,8 @@ bool LevelMaker::Tune(int seeds) {
 bool LevelMaker::SetMoves(const Design& design, const std::vector<Playout>& playouts) {
   const double target = TargetWinRate(design);
   const int wanted = MovesToWin(target, playouts);
-  tuning_[design.number].moves = std::clamp(wanted, Tuning::kFewestMoves, Tuning::kMostMoves);
+  tuning_[design.number].moves =
+      std::clamp(wanted, Tuning::kFewestMoves, Tuning::kMostMoves) + LearnersMoves(design.number);
 
   const char* complaint = wanted > Tuning::kMostMoves                       ? "  too long"
                           : wanted < Tuning::kFewestMoves - kMostSpareMoves ? "  too short"

@@ -30,9 +30,9 @@ void Read(const Json& value, std::string_view key, TileData& tile);
 void Read(const Json& value, std::string_view key, ObjectiveData& objective);
 
 void Read(const Json& value, std::string_view key, int& number) {
-  Require(value.is_number_integer() &&
-              std::abs(value.get<double>()) <= std::numeric_limits<int>::max(),
-          "{} must be a whole number", key);
+  Require(
+      value.is_number_integer() && std::abs(value.get<double>()) <= std::numeric_limits<int>::max(),
+      "{} must be a whole number", key);
   number = value.get<int>();
 }
 

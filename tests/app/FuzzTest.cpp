@@ -53,7 +53,8 @@ class Fuzz : public testing::Test {
 TEST_F(Fuzz, LevelFiles) {
   std::vector<Json> shipped;
   for (int level = 1; level <= 360; level += 5)
-    shipped.push_back(Json::parse(*Files::Read(Files::Packaged(fmt::format("JsonLevelData/{}.json", level)))));
+    shipped.push_back(
+        Json::parse(*Files::Read(Files::Packaged(fmt::format("JsonLevelData/{}.json", level)))));
   const TemporaryFolder folder;
   std::filesystem::create_directory(folder / "levels");
   GameRun game({.levels = folder / "levels"});
@@ -86,8 +87,12 @@ TEST_F(Fuzz, RecordsAndDocuments) {
     GameRun game;
     const std::string me = SignInAsGuest(game);
     Json record = RecordOf(game);
-    record.update({{"LevelsUnlocked", 20}, {"Lives", 2}, {"InfiniteLivesActivated", round % 2 == 0},
-                   {"SpinWheelClaimed", true}, {"GeneratedAvatar", "0"}, {"inGameCoins", 500}});
+    record.update({{"LevelsUnlocked", 20},
+                   {"Lives", 2},
+                   {"InfiniteLivesActivated", round % 2 == 0},
+                   {"SpinWheelClaimed", true},
+                   {"GeneratedAvatar", "0"},
+                   {"inGameCoins", 500}});
     const std::string script[] = {
         "put User/" + me + " " + Mangled(record).dump(),
         "put User/friend " + Mangled(record).dump(),
@@ -107,12 +112,30 @@ TEST_F(Fuzz, RecordsAndDocuments) {
 }
 
 TEST_F(Fuzz, Links) {
-  const std::vector<std::string> pieces = {
-      "zelvory-vomple://invite/", "https://", "?", "&", "=", "#", "/", "..", "%", "%00", "%ff", "%2F", "\xff",
-      "🙂", "' OR 1=1 --", "?INVITER_UID=", "&INVITER_UID=", "&DISTRIBUTORID=", "User", std::string(3000, 'a')};
+  const std::vector<std::string> pieces = {"zelvory-vomple://invite/",
+                                           "https://",
+                                           "?",
+                                           "&",
+                                           "=",
+                                           "#",
+                                           "/",
+                                           "..",
+                                           "%",
+                                           "%00",
+                                           "%ff",
+                                           "%2F",
+                                           "\xff",
+                                           "🙂",
+                                           "' OR 1=1 --",
+                                           "?INVITER_UID=",
+                                           "&INVITER_UID=",
+                                           "&DISTRIBUTORID=",
+                                           "User",
+                                           std::string(3000, 'a')};
   for (int round = 0; round < Rounds(25); ++round) {
     std::string link = round % 2 ? "zelvory-vomple://invite/x?INVITER_UID=" : "";
-    for (int count = dice.Range(1, 7); count > 0; --count) link += pieces[dice.Range(0, std::ssize(pieces))];
+    for (int count = dice.Range(1, 7); count > 0; --count)
+      link += pieces[dice.Range(0, std::ssize(pieces))];
     GameRun game({.link = link});
     SignInAsGuest(game);
     game.Wait(1);

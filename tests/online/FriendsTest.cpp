@@ -242,7 +242,8 @@ TEST(Referrals, ALinkCountsOnlyOnAFirstRunAndWithAPlainInviterId) {
   } cases[] = {{"ann", true, true}, {"ann", false, false}, {"ann%2FFriendsList%2Fx", true, false}};
   for (const auto& [inviter, firstRun, counts] : cases) {
     TemporaryFolder folder;
-    Options options{.profile = folder / (firstRun ? "other" : "profile"), .cloud = folder / "cloud"};
+    Options options{.profile = folder / (firstRun ? "other" : "profile"),
+                    .cloud = folder / "cloud"};
     GameRun(options).Do(R"(put UsersList/ann {"MyName":"ann"})");
 
     options.profile = folder / "profile";

@@ -1,5 +1,5 @@
-// Another program, with its standard input and output in the test's hands. One that is still running
-// when this object goes is asked to end.
+// Another program, with its standard input and output in the test's hands. One that is still
+// running when this object goes is asked to end.
 #pragma once
 
 #include <sys/types.h>

@@ -17,7 +17,9 @@ std::vector<std::string> CommandLine(std::vector<std::string> arguments) {
 DriverProcess::DriverProcess(std::vector<std::string> arguments)
     : process_(CommandLine(std::move(arguments))) {}
 
-DriverProcess::~DriverProcess() { EXPECT_EQ(process_.Finish(), 0) << "the driver did not end well"; }
+DriverProcess::~DriverProcess() {
+  EXPECT_EQ(process_.Finish(), 0) << "the driver did not end well";
+}
 
 Json DriverProcess::Do(const std::string& command) {
   process_.WriteLine(command);

@@ -80,15 +80,15 @@ void WriteCrystalPairLevel(const std::filesystem::path& file) {
   Json tiles = Json::array();
   for (int cell = 0; cell < kSide * kSide; ++cell)
     tiles.push_back({{"colorType", cell == kMiddle || cell == kMiddle + 1 ? "CRYSTALBALL" : ""}});
-  const Json level = {{"width", kSide},
-                      {"height", kSide},
-                      {"moves", 20},
-                      {"tilesDataList", tiles},
-                      {"objectivesList",
-                       {{{"colorType", "RED"}, {"targetNumber", 5}},
-                        {{"colorType", "BLUE"}, {"targetNumber", 5}}}},
-                      {"excludedTiles", Json::array()},
-                      {"glassList", Json::array()}};
+  const Json level = {
+      {"width", kSide},
+      {"height", kSide},
+      {"moves", 20},
+      {"tilesDataList", tiles},
+      {"objectivesList",
+       {{{"colorType", "RED"}, {"targetNumber", 5}}, {{"colorType", "BLUE"}, {"targetNumber", 5}}}},
+      {"excludedTiles", Json::array()},
+      {"glassList", Json::array()}};
   std::filesystem::create_directories(file.parent_path());
   Files::WriteAtomically(file, level.dump());
 }
@@ -126,15 +126,16 @@ void ShowFirstFrame() {
   const TemporaryFolder folder;
   Window window = OpenWindow();
   SdlSpeaker speaker;
-  Application application({.profile = folder / "profile", .cloud = folder / "cloud"}, window, speaker);
+  Application application({.profile = folder / "profile", .cloud = folder / "cloud"}, window,
+                          speaker);
   window.DrawFrame();
   std::puts("shown");
   std::fflush(stdout);
 }
 
 void MeasureStart() {
-  const std::string command = fmt::format("exec '{}/zelvory-bench' first-frame 2>/dev/null",
-                                          Files::Programs().string());
+  const std::string command =
+      fmt::format("exec '{}/zelvory-bench' first-frame 2>/dev/null", Files::Programs().string());
   std::vector<double> starts;
   for (int run = 0; run < 5; ++run) {
     const auto start = Stopwatch::now();
@@ -164,8 +165,10 @@ void MeasureBusyFrames() {
   game.frames.clear();
   game.Do("tap 4 4");
   game.Await("Replay");
-  Report("crystal pair and bonus play: median frame", Percentile(game.frames, 0.5), "ms", "3 or less");
-  Report("crystal pair and bonus play: 99th percentile", Percentile(game.frames, 0.99), "ms", "8 or less");
+  Report("crystal pair and bonus play: median frame", Percentile(game.frames, 0.5), "ms",
+         "3 or less");
+  Report("crystal pair and bonus play: 99th percentile", Percentile(game.frames, 0.99), "ms",
+         "8 or less");
 }
 
 void MeasureMemory() {
@@ -215,7 +218,8 @@ void MeasureSaves() {
     game.Do(fmt::format(R"(put UsersList/player{} {{"Levels": 1}})", player));
   }
   Report("a save with one player", alone, "ms", "");
-  Report("a save among 10,000 players, against that", MedianSave(game) / alone, "times", "2 or less");
+  Report("a save among 10,000 players, against that", MedianSave(game) / alone, "times",
+         "2 or less");
 }
 
 }  // namespace vomple

@@ -16,8 +16,8 @@ using namespace vomple;
 constexpr struct {
   std::string_view name;
   void (*measure)();
-} kFigures[] = {{"start", MeasureStart},   {"scenes", MeasureSceneChanges},
-                {"frames", MeasureBusyFrames}, {"memory", MeasureMemory},
+} kFigures[] = {{"start", MeasureStart},           {"scenes", MeasureSceneChanges},
+                {"frames", MeasureBusyFrames},     {"memory", MeasureMemory},
                 {"headless", MeasureHeadlessPlay}, {"saves", MeasureSaves}};
 
 int Attempt(void (*measure)()) {

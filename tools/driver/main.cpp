@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
   try {
     Driver driver(*options);
     for (std::string line; std::getline(std::cin, line);)
-      std::cout << driver.Run(line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+      std::cout << driver.Run(line).dump(-1, ' ', false, Json::error_handler_t::replace)
+                << std::endl;
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "zelvory-drive: " << error.what() << '\n';

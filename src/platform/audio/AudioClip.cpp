@@ -16,7 +16,8 @@ Number NumberAt(const std::string& bytes, std::size_t at) {
   return number;
 }
 
-// An Ogg Vorbis file states its rate in its first packet, and its count of samples on its last page.
+// An Ogg Vorbis file states its rate in its first packet, and its count of samples on its last
+// page.
 std::optional<Seconds> LengthOf(const std::string& file) {
   const std::string bytes = Files::Read(file).value_or("");
   const std::size_t header = bytes.find("\x01vorbis"), lastPage = bytes.rfind("OggS");

@@ -12,7 +12,8 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-constexpr Stopwatch::duration kFrame = std::chrono::nanoseconds(1'000'000'000 / Time::kStepsPerSecond);
+constexpr Stopwatch::duration kFrame =
+    std::chrono::nanoseconds(1'000'000'000 / Time::kStepsPerSecond);
 // After a longer stall the game does not try to catch up.
 constexpr int kMostStepsInAFrame = 6;
 constexpr float kShareOfDisplay = 0.9f;
@@ -23,7 +24,9 @@ struct Video {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Without a display SDL falls back on a driver that shows nothing; that must be asked for.
-    const auto unseen = [](std::string_view name) { return name == "offscreen" || name == "dummy"; };
+    const auto unseen = [](std::string_view name) {
+      return name == "offscreen" || name == "dummy";
+    };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
         (unseen(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER")))
       throw std::runtime_error("there is no display to open a window on");
@@ -35,7 +38,8 @@ SDL_Window* OpenWindow(const std::string& title, Vec2 size) {
   if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0)
     size *= std::min(1.0f, display.h * kShareOfDisplay / size.y);
   return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                          int(size.x), int(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                          int(size.x), int(size.y),
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 }  // namespace
@@ -84,11 +88,13 @@ void Window::Parts::Handle(const SDL_Event& event, Engine& engine) {
       HandleWindow(event.window, engine);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) input.Press(ToCanvas(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_LEFT)
+        input.Press(ToCanvas(event.button.x, event.button.y));
       if (event.button.button == SDL_BUTTON_RIGHT) input.PressSecondary();
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) input.Release(ToCanvas(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_LEFT)
+        input.Release(ToCanvas(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
       input.Move(ToCanvas(event.motion.x, event.motion.y));
@@ -101,7 +107,8 @@ void Window::Parts::Handle(const SDL_Event& event, Engine& engine) {
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
-      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
+      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+        input.Enter();
       break;
   }
 }
@@ -121,9 +128,9 @@ Window::Window(const std::string& title, const Sprite& icon, Vec2 size)
     : parts_(std::make_unique<Parts>(title, size)) {
   SDL_SetWindowMinimumSize(parts_->window.get(), 216, 384);
   Bitmap bitmap = icon.Render(Vec2(128));
-  const auto surface = Own(
-      SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Row(0), 128, 128, 32, 128 * 4, SDL_PIXELFORMAT_ARGB8888),
-      SDL_FreeSurface);
+  const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Row(0), 128, 128, 32, 128 * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888),
+                           SDL_FreeSurface);
   SDL_SetWindowIcon(parts_->window.get(), surface.get());
 }
 

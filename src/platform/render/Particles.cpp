@@ -36,9 +36,9 @@ void Particles::Draw(Painter& painter) const {
     const float scale = dice.Between(0.7f, 1) * std::lerp(1.0f, e.endScale, progress);
     const Transform place{birthplace + velocity * time - Vec2(0, e.gravity * time * time / 2),
                           Vec2(scale), e.spin * dice.Between(-1, 1) * time};
-    painter.Draw(e.sprite, {.place = place,
-                            .size = Vec2(e.size),
-                            .tint = startColor.Faded((1 - progress) * 3)});
+    painter.Draw(
+        e.sprite,
+        {.place = place, .size = Vec2(e.size), .tint = startColor.Faded((1 - progress) * 3)});
   }
 }
 

@@ -16,7 +16,9 @@ constexpr long kScreensOfTextures = 8;
 constexpr float kLongestTexture = 4096;
 
 // Rounded up, so that pictures laid edge to edge leave no gap.
-Pixels WholePixels(Vec2 size) { return Pixels(glm::clamp(glm::ceil(size - 0.05f), 1.0f, kLongestTexture)); }
+Pixels WholePixels(Vec2 size) {
+  return Pixels(glm::clamp(glm::ceil(size - 0.05f), 1.0f, kLongestTexture));
+}
 
 Vec2 Snapped(Vec2 pixel) { return glm::floor(pixel + 0.49f); }
 
@@ -93,7 +95,8 @@ void SdlPainter::Write(const std::string& text, const TextStyle& style, Vec2 box
       .text = text};
   const Stamp stamp{.size = box + 2 * style.size * Typesetter::kOverhang,
                     .tint = {.a = style.color.a}};
-  Paint(subject, stamp, [&](Pixels pixels) { return typesetter_.Render(text, style, box, pixels); });
+  Paint(subject, stamp,
+        [&](Pixels pixels) { return typesetter_.Render(text, style, box, pixels); });
 }
 
 Rect SdlPainter::ClipFor(const Stamp& stamp, const Transform& place) const {
@@ -102,8 +105,8 @@ Rect SdlPainter::ClipFor(const Stamp& stamp, const Transform& place) const {
     clip = clip.Within(
         Rect::Around(shown_.posed.position, *stamp.window * glm::abs(shown_.posed.scale)));
   if (stamp.fill < 1)
-    clip.high.x =
-        std::min(clip.high.x, place.position.x + (stamp.fill - 0.5f) * stamp.size.x * place.scale.x);
+    clip.high.x = std::min(clip.high.x,
+                           place.position.x + (stamp.fill - 0.5f) * stamp.size.x * place.scale.x);
   return clip;
 }
 
@@ -121,7 +124,9 @@ void SdlPainter::Paint(TextureCache::Subject subject, const Stamp& stamp, const 
   const float quarters = shown_.resting.rotation / 90;
   const bool squarely = quarters == std::round(quarters) && place.scale.x > 0 && place.scale.y > 0;
   const int quarterTurns = squarely ? static_cast<int>(quarters) & 3 : 0;
-  const auto turned = [&](auto size) { return quarterTurns % 2 ? decltype(size)(size.y, size.x) : size; };
+  const auto turned = [&](auto size) {
+    return quarterTurns % 2 ? decltype(size)(size.y, size.x) : size;
+  };
 
   const Pixels pixels = WholePixels(stamp.size * glm::abs(shown_.resting.scale) * pixelsPerUnit_);
   subject.looks[0] = quarterTurns << 1 | shown_.greyed;

@@ -80,7 +80,8 @@ void Time::Freeze(bool frozen) { Engine::Get().frozen_ = frozen; }
 int Time::StepsIn(Seconds length) {
   // Without the allowance, 0.1 s in single precision would take a seventh step.
   constexpr double kRoundingAllowance = 0.01;
-  return std::max(1, static_cast<int>(std::ceil(double{length} * kStepsPerSecond - kRoundingAllowance)));
+  return std::max(
+      1, static_cast<int>(std::ceil(double{length} * kStepsPerSecond - kRoundingAllowance)));
 }
 
 Camera& Camera::Main() { return Engine::Get().camera; }

@@ -89,7 +89,8 @@ void Input::OnMove(Vec2 point) {
 
 void Input::OnRelease(Vec2 point) {
   if (ScrollView* scroller = std::exchange(scroller_, nullptr)) scroller->LetGo();
-  if (Widget* widget = std::exchange(pressed_, nullptr)) widget->OnRelease(WidgetAt(point) == widget);
+  if (Widget* widget = std::exchange(pressed_, nullptr))
+    widget->OnRelease(WidgetAt(point) == widget);
 }
 
 }  // namespace vomple

@@ -8,7 +8,8 @@
 namespace vomple {
 namespace {
 
-// The share of its speed that coasting content keeps in each step, and the speed of a wheel's notch.
+// The share of its speed that coasting content keeps in each step, and the speed of a wheel's
+// notch.
 constexpr float kGlide = 0.92f, kNotchSpeed = 14;
 
 }  // namespace

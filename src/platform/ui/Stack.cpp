@@ -14,7 +14,9 @@ Vec2 Footprint(const GameObject& object) {
 }
 
 // Sets the sides that are not stretched.
-void Hug(GameObject& object, Vec2 size) { object.SetSize(size * Vec2(!object.stretchX, !object.stretchY)); }
+void Hug(GameObject& object, Vec2 size) {
+  object.SetSize(size * Vec2(!object.stretchX, !object.stretchY));
+}
 
 }  // namespace
 

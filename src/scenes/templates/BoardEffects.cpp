@@ -1,5 +1,6 @@
 // What bursts, flies and spins on the board. Lengths are those of the unscaled board, on which a
-// cell is 1.28 wide. Particles are few, small and never turned, since they may be drawn in software.
+// cell is 1.28 wide. Particles are few, small and never turned, since they may be drawn in
+// software.
 #include "board/CannonTween.h"
 #include "board/Effects.h"
 #include "board/LavelGoals.h"
@@ -57,10 +58,11 @@ Node Leaves(bool steady) {
 // Stands on the cell below the one that was tapped.
 Node Tornado() {
   const Node sway = Node("Sway", {Funnel(1.2f), Leaves(true)}).At(0, 1.3f);
-  return Loose("Tornado", {sway.With<Animator>(
-                              Clip{.length = 1.5f,
-                                   .offset = {{0, 0}, {-0.7f, 0}, {0.7f, 0.1f}, {-0.4f, 0}, {0, 1}},
-                                   .opacity = {0.6f, 1, 1, 1, 1, 1, 0}})});
+  return Loose(
+      "Tornado",
+      {sway.With<Animator>(Clip{.length = 1.5f,
+                                .offset = {{0, 0}, {-0.7f, 0}, {0.7f, 0.1f}, {-0.4f, 0}, {0, 1}},
+                                .opacity = {0.6f, 1, 1, 1, 1, 1, 0}})});
 }
 
 // A tornado that fired by itself.

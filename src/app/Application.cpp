@@ -10,12 +10,16 @@
 
 namespace vomple {
 
+void Application::OpenProfile(const Options& options) {
+  Files::UseProfile(options.profile);
+  Settings::Load(options.profile / "settings.toml", options.settings);
+}
+
 Application::Application(const Options& options, Device& device, Speaker& speaker)
     : engine_(device, speaker) {
   Log::verbose = options.verbose;
   Random::Seed(options.seed);
-  Files::UseProfile(options.profile);
-  Settings::Load(options.profile / "settings.toml", options.settings);
+  OpenProfile(options);
   if (!options.levels.empty()) Files::Redirect("JsonLevelData", options.levels);
   engine_.Resize(options.size);
 

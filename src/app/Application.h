@@ -13,6 +13,9 @@ namespace vomple {
 class Application {
  public:
   // Throws, with one line for the player, when the profile or its settings cannot be used.
+  static void OpenProfile(const Options& options);
+
+  // Opens the profile too.
   Application(const Options& options, Device& device, Speaker& speaker);
   ~Application();
 

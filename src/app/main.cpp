@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
   if (!options) return exitCode;
 
   try {
+    // First, so that a complaint comes alone and no window flashes up before it.
+    Application::OpenProfile(*options);
     Window window("Zelvory Vomple", "ui/icon", options->size);
     SdlSpeaker speaker;
     Application application(*options, window, speaker);

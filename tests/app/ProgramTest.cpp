@@ -25,22 +25,16 @@ TEST(Program, ABadStartEndsWithOneClearLine) {
   std::filesystem::create_directory(folder / "broken");
   Files::WriteAtomically(folder / "broken/settings.toml", "developer = = true");
   Files::WriteAtomically(folder / "file", "");
-  const std::string unseen = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
-  const struct {
-    std::string environment, arguments, complaint;
-  } cases[] = {
-      {unseen, "--frobnicate", "--frobnicate"},
-      {unseen, "--profile broken", "settings.toml, line 1"},
-      {unseen, "--profile file/below", "cannot write to the profile folder"},
-      {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD", "--profile new",
-       "no display"},
+  const std::pair<std::string, std::string> cases[] = {
+      {"--frobnicate", "--frobnicate"},
+      {"--profile broken", "settings.toml, line 1"},
+      {"--profile file/below", "cannot write to the profile folder"},
+      {"--profile new", "no display"},
   };
-  for (const auto& [environment, arguments, complaint] : cases) {
-    ChildProcess game(
-        {"sh", "-c",
-         fmt::format(
-             "cd '{}' && exec env {} ASAN_OPTIONS=detect_leaks=0 '{}' --cloud cloud {} 2>&1",
-             (folder / "").string(), environment, Program("zelvory-vomple"), arguments)});
+  for (const auto& [arguments, complaint] : cases) {
+    ChildProcess game({"sh", "-c",
+                       fmt::format("cd '{}' && exec env -i '{}' --cloud cloud {} 2>&1",
+                                   (folder / "").string(), Program("zelvory-vomple"), arguments)});
     EXPECT_THAT(game.ReadLine().value_or(""), HasSubstr(complaint));
     EXPECT_EQ(game.ReadLine(), std::nullopt) << complaint;
     EXPECT_NE(game.Finish(), 0) << complaint;

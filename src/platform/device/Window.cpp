@@ -27,8 +27,10 @@ struct Video {
     const auto unseen = [](std::string_view name) {
       return name == "offscreen" || name == "dummy";
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
-        (unseen(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER")))
+    const bool chosen = SDL_getenv("SDL_VIDEODRIVER");
+    const bool desktop = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    if (!(chosen || desktop) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+        (unseen(SDL_GetCurrentVideoDriver()) && !chosen))
       throw std::runtime_error("there is no display to open a window on");
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -35,7 +35,8 @@ void VersionManager::ShowVersion(const std::string& shown) {
 
 void VersionManager::OnUpdateVersion() {
   if (const std::string page = Settings::Text("store.url"); !page.empty())
-    Device::Get().OpenUrl(page + "?id=" + Url::Escape(Device::PackageId()));
+    Device::Get().OpenUrl(page + (page.find('?') == std::string::npos ? "?id=" : "&id=") +
+                          Url::Escape(Device::PackageId()));
   CloseVersionPopup();
 }
 

@@ -69,7 +69,11 @@ void SpinWheelManager::Update() {
 void SpinWheelManager::GetPrize(PrizeTypes kind) {
   const auto index = std::ranges::find(prizes.ElementNames, kind) - prizes.ElementNames.begin();
   Log::Debug("prize index {}", index);
-  if (index == prizes.Size()) return;
+  if (index == prizes.Size()) {
+    // The wheel stays as it stopped, and the player can still close it.
+    closeBtn->SetActive(true);
+    return;
+  }
   prizeReceived = kind;
   elementCount = prizes.ElementCounts[index];
   elemName->text = fmt::format("{} {}!", elementCount, NameOf(kind));

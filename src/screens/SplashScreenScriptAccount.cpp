@@ -36,7 +36,8 @@ void ForgetPlayer() {
   Globals::SocialMediaName.clear();
   Globals::MyFbUrl.clear();
   Log::Debug("Update data");
-  Globals::userDetails = {};
+  // The device's push token belongs to the device, and the next player signed in needs it.
+  Globals::userDetails = {.fcmToken = Globals::userDetails.fcmToken};
 }
 
 }  // namespace

@@ -117,8 +117,11 @@ ExplosionLists LoadLevelData::GetExplodingTiles(int count) const {
     if (IsPlainColour(arrangeTiles->StateAt(tile->cooridnate))) plain.push_back(tile);
     if (IsSpecial(tile->Type) && tile->OnBoard()) lists.bombList.push_back(tile);
   }
+  // The order comes from a generator of its own, seeded once from the rules' stream, so a game
+  // stays the same for a seed however many tiles the bonus play draws.
+  RandomSource keys(Random::Rules().Bits());
   while (!plain.empty() && std::ssize(lists.explosionList) < count) {
-    std::swap(Random::Pick(plain), plain.back());
+    std::swap(plain[keys.Range(0, static_cast<int>(plain.size()))], plain.back());
     lists.explosionList.push_back(plain.back());
     plain.pop_back();
   }

@@ -104,8 +104,8 @@ void DeleteAccountManager::Reauthenticate(const Credential& credential) {
 }
 
 void DeleteAccountManager::OnReauthenticated(const Result<AuthUser>& user) {
+  if (user.Ok()) Log::Debug("User reauthenticated successfully.");
   if (!SignIn::Succeeded(user)) return AskForFreshSignIn();
-  Log::Debug("User reauthenticated successfully.");
   Globals::SocialMediaName = user.value.displayName;
   DeleteUser();
 }

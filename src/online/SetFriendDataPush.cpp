@@ -1,4 +1,6 @@
 // The push request that follows an action. Nothing waits for it, and a failure is only logged.
+#include <exception>
+
 #include "online/PostRequest.h"
 #include "online/SendNotificationBase.h"
 #include "online/SetFriendData.h"
@@ -28,7 +30,12 @@ void SetFriendData::CallFirebaseFunction(const std::string& userId, const std::s
   Log::Debug("{}", json);
   Services::Get().auth.IdToken([json](const Result<std::string>& token) {
     if (!token.Ok()) return Log::Debug("Failed: {}", token.error);
-    Post(json, token.value);
+    // Nothing waits for the push, so whatever goes wrong with it ends here.
+    try {
+      Post(json, token.value);
+    } catch (const std::exception& error) {
+      Log::Debug("failed exception: {}", error.what());
+    }
   });
 }
 

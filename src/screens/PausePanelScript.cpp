@@ -1,8 +1,10 @@
 #include "screens/PausePanelScript.h"
 
+#include "board/LoadLevelData.h"
 #include "platform/scene/Scenes.h"
 #include "screens/DotweenEffects.h"
 #include "screens/GameManager.h"
+#include "specials/PowerUps.h"
 #include "state/Globals.h"
 #include "state/SceneNames.h"
 
@@ -20,12 +22,14 @@ void PausePanelScript::ClickOnContinueButton() {
 }
 
 void PausePanelScript::ClickOnRestartGame() {
+  Hub().powerUpObj->GiveBackUnfired();
   Globals::gameState = GameState::InGame;
   Scenes::Load(kBoardScene);
 }
 
 void PausePanelScript::OnQuit(Ref<Button> quitBtn) {
   quitBtn->SetInteractable(false);
+  Hub().powerUpObj->GiveBackUnfired();
   if (Globals::levelIncreased) Globals::alreadyCameforAutomaticBombInstantiation = true;
   GameManager::instance->DeductLife("Quit");
 }

@@ -91,6 +91,15 @@ void PowerUps::ActiveButtons() {
     ButtonOf(kind.id).ManageButtons(Globals::userDetails.*kind.count);
 }
 
+void PowerUps::GiveBackUnfired() {
+  LoadLevelData& level = Hub();
+  if (!level.boostersClicked || level.PowerUpClicked == MyPowerUps::None) return;
+  const PowerUpKind& kind = *FindPowerUp(level.PowerUpClicked);
+  SetArmed(MyPowerUps::None);
+  ++(Globals::userDetails.*kind.count);
+  ButtonOf(kind.id).InitialisePowerUp(kind.boosterName);
+}
+
 void PowerUps::BoosterPopupOverlay(bool state) {
   boosterOverlay->SetActive(state);
   BoosterPopUp->SetActive(state);

@@ -27,6 +27,9 @@ class PowerUps : public Component {
   void StateButtons(bool state);
   void ActiveButtons();
   void BoosterPopupOverlay(bool state);
+  // A power-up that is armed but has not fired goes back to the player, as a cancel would give
+  // it back; for when the board is left by Restart or Quit.
+  void GiveBackUnfired();
   // The add buttons: "Sword", "GiantKick", "BeanStalk" or "GlassSlipper".
   void BuyPowerUp(const std::string& item);
 

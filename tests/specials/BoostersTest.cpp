@@ -145,10 +145,14 @@ TEST(PowerUps, CanBeDeliveredAfterAWinHasHiddenTheBar) {
 }
 
 TEST(PowerUps, LeavingInTheMiddleOfOneLeavesTheNextBoardSound) {
-  for (const char* button : {"Sword", "Kick", "BeanStalk", "Slippers"})
+  const std::pair<std::string, std::string> kButtons[] = {{"Sword", "powerUpSwordCount"},
+                                                          {"Kick", "powerUpGiantKickCount"},
+                                                          {"BeanStalk", "powerUpBeanStalkCount"},
+                                                          {"Slippers", "powerUpSlippersCount"}};
+  for (const auto& [button, key] : kButtons)
     for (const bool fired : {false, true})
       for (const std::string way : {"Restart", "Quit"}) {
-        SCOPED_TRACE(button + (" " + way));
+        SCOPED_TRACE(button + " " + way + (fired ? " fired" : ""));
         LevelRun game(kPlain);
         game.Give(kTwoOfEach);
         game.Play(kAllUnlocked);
@@ -156,6 +160,8 @@ TEST(PowerUps, LeavingInTheMiddleOfOneLeavesTheNextBoardSound) {
         if (fired) game.Do("tap 2 2");
         game.Do("press Pause");
         game.Press(way);
+        // Only what has fired is spent; the slippers fire as they are pressed.
+        EXPECT_EQ(game.Stored(key), fired || button == "Slippers" ? 1 : 2);
         if (way == "Quit") game.Press("Play");
         game.Start();
 

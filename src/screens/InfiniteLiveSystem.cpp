@@ -36,7 +36,10 @@ double InfiniteLiveSystem::SecondsLeft() {
   const auto start = TimeText::Parse(player.InfiniteLivesActiveTime);
   if (!start) return 0;
   const double length = player.InfiniteLivesTime;
-  const double left = length - SecondsBetween(*start, NetworkTimeHandler::GetNewTime());
+  // A start that lies ahead of the clock (a stamp from the server, read against the device's
+  // clock) counts as now, so a period never lasts longer than it was granted.
+  const double elapsed = SecondsBetween(*start, NetworkTimeHandler::GetNewTime());
+  const double left = length - std::max(elapsed, 0.0);
   Log::Debug("{} -- {} -- {} -- {}", player.InfiniteLivesActiveTime, length,
              EndText(*start, length), left);
   Log::Debug("{}", left);
@@ -45,7 +48,9 @@ double InfiniteLiveSystem::SecondsLeft() {
 
 bool InfiniteLiveSystem::CheckForInfiniteLives() {
   remaininTime = SecondsLeft();
-  if (remaininTime > 0) return true;
+  // The countdown runs wherever the check is made, so a period that ends in a level is written off.
+  counting_ = remaininTime > 0;
+  if (counting_) return true;
   updateData->UpdateInfiniteLifeActivatedTime(false);
   return false;
 }

@@ -11,11 +11,18 @@
 namespace vomple {
 namespace {
 
+// Only the exact form counts: a date that does not exist, or whose weekday is not its own, would
+// otherwise pass for some other time.
 std::optional<DateTime> ParseHttpDate(const std::string& header) {
+  constexpr const char* kForm = "%a, %d %b %Y %H:%M:%S GMT";
   std::tm utc{};
-  const char* end = strptime(header.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &utc);
+  const char* end = strptime(header.c_str(), kForm, &utc);
   if (!end || *end != '\0') return std::nullopt;
-  return FromUnixTime(timegm(&utc));
+  const std::time_t seconds = timegm(&utc);
+  char written[64];
+  if (std::strftime(written, sizeof written, kForm, &utc) == 0 || header != written)
+    return std::nullopt;
+  return FromUnixTime(seconds);
 }
 
 }  // namespace

@@ -103,6 +103,15 @@ TEST_F(LivesTest, AnEndedPeriodTakesNothingOffANewOneHoweverLong) {
   EXPECT_EQ(Stored("InfiniteLivesTime"), 3.6e9);
 }
 
+TEST_F(LivesTest, APeriodThatStartsAheadOfTheClockLastsNoLongerThanGranted) {
+  game.Do("set InfiniteLivesActivated true");
+  game.Do("set InfiniteLivesTime 3600");
+  game.Do("set InfiniteLivesActiveTime " + StampAgo(-7200));
+  ReloadHome(game);
+  EXPECT_TRUE(game.Shows("∞"));
+  EXPECT_TRUE(ShowsStart("00:00:59:5") || ShowsStart("00:01:00:0"));
+}
+
 TEST(TimeText, IsUsEnglishAndReadsBack) {
   for (const char* text : {"12/20/2026 5:07:53 AM", "1/2/2027 12:00:00 AM", "7/4/2030 12:30:09 PM"})
     EXPECT_EQ(TimeText::Format(TimeText::Parse(text).value()), text);
@@ -118,12 +127,16 @@ TEST(NetworkTime, IsTheServersDateOrElseTheDevicesClock) {
   server.Serve("/good", 200, "", date);
   server.Serve("/broken", 500, "", date);
   server.Serve("/garbled", 200, "", {{"Date", "tea time"}});
+  server.Serve("/no-such-day", 200, "", {{"Date", "Wed, 31 Feb 2001 01:46:40 GMT"}});
+  server.Serve("/wrong-weekday", 200, "", {{"Date", "Mon, 09 Sep 2001 01:46:40 GMT"}});
+  server.Serve("/short", 200, "", {{"Date", "Sun, 9 Sep 2001 1:46:40 GMT"}});
   {
     GameRun game({.settings = {"time.url=" + server.Url() + "/good"}});
     EXPECT_EQ(std::chrono::system_clock::to_time_t(NetworkTimeHandler::GetNewTime()),
               1'000'000'000);
   }
-  for (const char* path : {"/broken", "/garbled", "/undated"}) {
+  for (const char* path :
+       {"/broken", "/garbled", "/no-such-day", "/wrong-weekday", "/short", "/undated"}) {
     GameRun game({.settings = {"time.url=" + server.Url() + path}});
     EXPECT_EQ(NetworkTimeHandler::GetNewTime(), Clock::Now()) << path;
   }

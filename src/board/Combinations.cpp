@@ -48,6 +48,7 @@ void ResetGameMatrix::BeginCombination() {
 void ResetGameMatrix::FireTwoCrystalBalls(Cell cell) {
   PlayCharacterSmileAnimation();
   ShowEffect(prefabs::kCombination, cell);
+  PlaySound(GameplaySounds::SPECIALCLEAR);
   Hub().createTiles->removedTiles.clear();
   for (Cell swept : Board().Cells()) SweepCell(swept);
 }
@@ -69,10 +70,12 @@ void ResetGameMatrix::FireTwoCannons(Cell cell) {
   ToCheckForAdjacentCannons(cell);
   ShowCannonBalls(cell, SpecialBomb::VERTICAL);
   ShowCannonBalls(cell, SpecialBomb::HORIZONTAL);
+  cannonPairLines_ = true;
   verticalDestroy = true;
   RunEffects(cell, cell.column);
   horizontalDestroy = true;
   RunEffects(cell, cell.row);
+  cannonPairLines_ = false;
   Board().specialBomb3 = false;
 }
 

@@ -96,14 +96,14 @@ void ResetGameMatrix::FireColumn(int column) {
   fastAnimationForCrystal = true;
   Hub().createTiles->removedTiles.clear();
   Hub().destruction->VerticalDestruction(column, true);
-  PlaySound(GameplaySounds::CANONBLAST);
+  PlaySound(cannonPairLines_ ? GameplaySounds::EXPLOSIONBLAST : GameplaySounds::CANONBLAST);
 }
 
 void ResetGameMatrix::FireRow(int row) {
   fastAnimationForCrystal = true;
   Hub().createTiles->removedTiles.clear();
   Hub().destruction->HorizontalDestruction(row, true);
-  PlaySound(GameplaySounds::CANONBLAST);
+  PlaySound(cannonPairLines_ ? GameplaySounds::EXPLOSIONBLAST : GameplaySounds::CANONBLAST);
 }
 
 void ResetGameMatrix::FireCrystalBall(Cell cell) {

@@ -58,6 +58,9 @@ class ResetGameMatrix : public Component {
   void FireTornadoWithCrystalBall(Cell cell);
   void FireCannonWithCrystalBall(Cell cell);
   std::vector<Cell> SpendCrystalPair(Cell cell);
+
+  // The two lines now firing are those of a cannon pair, which sound louder than one cannon's.
+  bool cannonPairLines_ = false;
   void QueueUnlessTapped(Tile& special);
   void PlayCharacterSmileAnimation();
   Routine StopSmileAnimation();

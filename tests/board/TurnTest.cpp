@@ -73,25 +73,32 @@ TEST(Turn, SpecialsAndPairsClearTheirShapes) {
     std::vector<std::string> pieces;
     int cleared, cost;
     Seconds settlesAfter;
+    const char* sound;
   };
   const Case cases[] = {
-      {{"-"}, 6, 1, 0.5f},
-      {{"|"}, 6, 1, 0.5f},
-      {{"@"}, 8, 1, 1.5f},
-      {{"*R", "R"}, 0, 1, 5},
-      {{"-", "|"}, 11, 0, 0},
-      {{"*R", "*B"}, 47, 0, 0},
+      {{"-"}, 6, 1, 0.5f, "CANONBLAST"},
+      {{"|"}, 6, 1, 0.5f, "CANONBLAST"},
+      {{"@"}, 8, 1, 1.5f, "TONADOBLAST"},
+      {{"*R", "R"}, 0, 1, 5, "CRYSTALBALL"},
+      {{"-", "|"}, 11, 0, 0, "EXPLOSIONBLAST"},
+      {{"*R", "*B"}, 47, 0, 0, "SPECIALCLEAR"},
       // The partner is caught in the blast and fires too.
-      {{"@", "|"}, 31, 0, 0},
+      {{"@", "|"}, 31, 0, 0, "MULTISHOT"},
       // A chained cannon fires its own line, and a chained crystal ball is quick.
-      {{"-", "Y", "|"}, 10, 1, 0.5f},
-      {{"-", "Y", "*R"}, 4, 1, 0.5f},
+      {{"-", "Y", "|"}, 10, 1, 0.5f, "CANONBLAST"},
+      {{"-", "Y", "*R"}, 4, 1, 0.5f, "CANONBLAST"},
   };
   auto game = Play({"R"}, kFarOff);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.pieces));
     game.Load(AmongElephants(c.pieces), {{"GOLDENELEPHANT", 99}});
+    game.Do("events");
     game.Touch(3, 3);
+    const Json sounds = game.Do("events")["sounds"];
+    EXPECT_THAT(sounds, testing::Contains(c.sound));
+    // Only a pair of cannons sounds louder than one.
+    EXPECT_EQ(testing::Value(sounds, testing::Contains("EXPLOSIONBLAST")),
+              std::string_view(c.sound) == "EXPLOSIONBLAST");
     if (c.settlesAfter > 0) {
       game.Wait(c.settlesAfter - 0.05f);
       EXPECT_TRUE(Hub().Busy());

@@ -115,6 +115,7 @@ void LoadLevelData::Refill(Cell cell) {
   tile.subSpecialTile = Marker::NONE;
   tile.subTileType = tile.subSpecialScoreTile = EMPTY;
   tile.ResetMatchingTilesList();
+  ++tile.refills;
   board.SetKind(cell, kind, PictureOf(kind));
   clickable = true;
 

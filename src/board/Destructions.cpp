@@ -111,6 +111,8 @@ Routine Destructions::Des(Cell cell, Seconds time, bool crystalStatus) {
   ArrangeTiles& board = Board();
   if (kStandsFast.contains(board.TileAt(cell).Type)) co_return;
   const LoadLevelData::Hold hold = level.HoldBoard();
+  const Ref<Tile> piece = board.TileAt(cell);
+  const int refills = piece->refills;
 
   Globals::pauseGameOverScreen = true;
   Globals::pauseGameOverScreenTime = crystalStatus ? time : time + kTornadoAftermath;
@@ -124,8 +126,9 @@ Routine Destructions::Des(Cell cell, Seconds time, bool crystalStatus) {
   Globals::pauseGameOverScreen = level.crystalCreated = false;
   Globals::pauseGameOverScreenTime = 0;
   board.specialBomb3 = board.crystalBomb = board.tornadoBomb = false;
-  // Another effect may have settled meanwhile and slid a 2x2 piece in here.
-  if (kStandsFast.contains(board.TileAt(cell).Type)) co_return;
+  // Another effect may have settled meanwhile: a piece (a 2x2 one too) has fallen or slid in here,
+  // or the refill has brought the cell's own piece back as a new one. It was never meant to go.
+  if (&board.TileAt(cell) != piece.get() || piece->refills != refills) co_return;
   if (IsPlainColour(board.StateAt(cell))) CallingSpecialDummy(cell, EMPTY);
   board.TileAt(cell).Remove();
   GlassDestruction(cell);

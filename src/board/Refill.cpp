@@ -109,12 +109,13 @@ void LoadLevelData::Refill(Cell cell) {
     board.GetOyster(cell)->ChangeTile();
   else if (tile.Type == DOORWITHDIAMOND)
     board.GetDoorWithDiamond(cell)->ChangeTile();
-  else
-    tile.specialTileDestruction = false;
+  // Whatever took the last piece here, the new one strikes its neighbours like any other.
+  tile.specialTileDestruction = false;
   tile.alreadyCalculated = tile.alreadyCheckedForSpecialTile = false;
   tile.subSpecialTile = Marker::NONE;
   tile.subTileType = tile.subSpecialScoreTile = EMPTY;
   tile.ResetMatchingTilesList();
+  ++tile.refills;
   board.SetKind(cell, kind, PictureOf(kind));
   clickable = true;
 

@@ -61,6 +61,8 @@ class Tile : public Component {
   int magicBeanCount = 1;  // 0 once it has taken `magicBeanColorType`
   ColorType magicBeanColorType = ColorType::EMPTY;
 
+  int refills = 0;  // how often the refill has brought this piece back as a new one
+
   bool IsRemoved = false;                     // in the tapped group
   bool specialTileDestruction = false;        // taken by a blast, so it strikes no neighbour
   bool alreadyCalculated = false;             // counted against the goals in this turn

@@ -10,7 +10,5 @@ class Pen : public Tile {};
 class Pirate : public Tile {};
 class WingedMonkey : public Tile {};
 class Munchkin : public Tile {};
-class Mermaid : public Tile {};
-class Wolf : public Tile {};
 
 }  // namespace vomple

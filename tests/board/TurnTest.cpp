@@ -121,6 +121,23 @@ TEST(Turn, TwoTornadoesClearTheTilesOfFiveByFiveForOneMove) {
   EXPECT_EQ(game.Moves(), 19);
 }
 
+// The pairs settle at once, while the tornado they set off still spins; every new tile is blue.
+TEST(Turn, ATornadoSetOffByAPairSparesTheTileThatDropsIntoItsCell) {
+  auto game = Play({"R"}, kFarOff);
+  for (const Drawing& drawn :
+       {Drawing{"@ @ Y Y", "Y Y Y Y", "R R R R"}, Drawing{"- | Y @ Y", "R Y R Y R", "Y R Y R Y"}}) {
+    SCOPED_TRACE(drawn[0]);
+    game.Load(drawn, {{"BLUE", 99}}, {.excluded = {"RED", "YELLOW", "PURPLE", "ORANGE", "GREEN"}});
+    game.Touch(0, 0);
+    const int score = game.Score();
+    game.Settle();
+    game.Wait(1);
+    EXPECT_EQ(game.Goal("BLUE"), 99);
+    EXPECT_EQ(game.Score(), score);
+    EXPECT_EQ(game.Count("EMPTY"), 0);
+  }
+}
+
 TEST(Turn, ACrystalPairConvertsItsColourAndFiresItAllForFree) {
   auto game = Play({"R"}, kFarOff);
   for (const auto& [partner, made] : {std::pair{"@", "TORNADO"}, {"-", "SPECIALBOMBCANNON"}}) {

@@ -3,6 +3,7 @@
 
 #include "board/LavelGoals.h"
 #include "board/LoadLevelData.h"
+#include "specials/HingedTile.h"
 #include "state/ArrangeTiles.h"
 #include "state/TileSpriteLibrary.h"
 #include "support/BoardRun.h"
@@ -93,6 +94,23 @@ TEST(Elements, OystersAndDoorsCloseUnlessTheNextMoveHitsThem) {
     game.Tap(1, 6);
     game.Tap(1, 3);
     EXPECT_EQ(game.Goal(kind), 9);
+  }
+}
+
+// The row takes the open oyster or door, whose piece comes back as a blue tile beside the stone.
+TEST(Elements, APieceReusedAfterABlastStrikesItsNeighboursLikeAnyOther) {
+  auto game = Play({"R"}, {});
+  for (const std::string kind : {"OYSTER", "DOORWITHDIAMOND"}) {
+    SCOPED_TRACE(kind);
+    game.Load({"STONE_BLUE Y . ", ".          Y . ", ".          " + kind + " -"},
+              {{"COLOREDSTONE", 9}}, {.excluded = {"RED", "YELLOW", "PURPLE", "ORANGE", "GREEN"}});
+    game.Tap(0, 1);
+    game.Tap(2, 2);
+    ASSERT_EQ(game.At(0, 1), "BLUE");
+    ASSERT_NE(Board().ElementAt<HingedTile>({0, 1}), nullptr);
+    ASSERT_EQ(game.At(0, 0), "STONE_BLUE");
+    game.Tap(1, 1);
+    EXPECT_EQ(game.Goal("COLOREDSTONE"), 8);
   }
 }
 

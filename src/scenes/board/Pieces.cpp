@@ -120,8 +120,6 @@ void DressPieces(ArrangeTiles& board) {
       {PIRATE, Piece<Pirate>},
       {WINGED_MONKEY, Piece<WingedMonkey>},
       {MUNCHKIN, Piece<Munchkin>},
-      {MERMAID, Piece<Mermaid>},
-      {BIGWOLF, Piece<Wolf>},
   };
   board.glassTile = OverlayOf("pieces/glass", kOverlayOrder);
   board.cageTilePrefab = OverlayOf("pieces/cage", kOverlayOrder + 1);

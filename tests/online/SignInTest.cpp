@@ -14,18 +14,66 @@
 #include "state/Globals.h"
 #include "state/SceneNames.h"
 #include "support/HomeRun.h"
+#include "support/LoopbackServer.h"
 
 namespace vomple {
 namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
-using testing::Not;
 
 std::string RowOf(const Installation& device) {
   SQLite::Database file(device.options.profile / "ZelvoryVomple.db");
   return file.execAndGet("SELECT UserId || '/' || Usertype FROM LocalUserData").getString();
 }
+
+// What the game logs while it lives.
+struct CapturedLog {
+  CapturedLog() {
+    Log::sink = [this](std::string_view line) { text += line; };
+  }
+  ~CapturedLog() {
+    Log::sink = {};
+    Log::verbose = false;
+  }
+  std::string text;
+};
+
+// Passes every call on to the game's own service, and keeps the secrets of the credentials that
+// it is given.
+class CredentialKeeper : public Auth {
+ public:
+  std::optional<AuthUser> CurrentUser() const override { return real->CurrentUser(); }
+  void SignInAnonymously(OnResult<AuthUser> done) override {
+    real->SignInAnonymously(std::move(done));
+  }
+  void SignIn(Credential credential, OnResult<AuthUser> done) override {
+    Keep(credential);
+    real->SignIn(std::move(credential), std::move(done));
+  }
+  void SignOut() override { real->SignOut(); }
+  void SignInOverGuest(Credential credential, OnResult<AuthUser> done) override {
+    Keep(credential);
+    real->SignInOverGuest(std::move(credential), std::move(done));
+  }
+  void KeepAccount() override { real->KeepAccount(); }
+  void ReturnToGuest() override { real->ReturnToGuest(); }
+  void Reauthenticate(Credential credential, OnResult<AuthUser> done) override {
+    Keep(credential);
+    real->Reauthenticate(std::move(credential), std::move(done));
+  }
+  void DeleteUser(OnDone done) override { real->DeleteUser(std::move(done)); }
+  void IdToken(OnResult<std::string> done) override { real->IdToken(std::move(done)); }
+
+  Auth* real = nullptr;
+  std::vector<std::string> secrets;
+
+ private:
+  void Keep(const Credential& credential) {
+    secrets.push_back(credential.token);
+    if (!credential.rawNonce.empty()) secrets.push_back(credential.rawNonce);
+  }
+};
 
 bool ShowsLoginSoon(GameRun& game) {
   return game.driver.WaitUntil([&] { return game.CanPress("Guest"); }, 5);
@@ -159,9 +207,8 @@ TEST(SignIn, TheNonceIsFreshAndKeepsToItsAlphabet) {
 }
 
 TEST(SignIn, NoSecretReachesTheVerboseLog) {
-  std::string log;
+  CapturedLog log;
   std::vector<std::string> secrets = {"TheDeveloperKey0123456"};
-  Log::sink = [&](std::string_view line) { log += line; };
   {
     GameRun game({.settings = {"attribution.dev_key=" + secrets[0]}, .verbose = true});
     SignInAs(game, "Facebook", "Ada");
@@ -169,10 +216,57 @@ TEST(SignIn, NoSecretReachesTheVerboseLog) {
     secrets.push_back(Services::Get().facebook.AccessToken());
     secrets.push_back(Globals::userDetails.fcmToken);
   }
-  Log::sink = {};
-  Log::verbose = false;
-  EXPECT_THAT(log, HasSubstr("User signed in successfully: Ada"));
-  for (const std::string& secret : secrets) EXPECT_THAT(log, Not(HasSubstr(secret)));
+  EXPECT_THAT(log.text, HasSubstr("User signed in successfully: Ada"));
+  for (const std::string& secret : secrets)
+    EXPECT_EQ(log.text.find(secret), std::string::npos) << secret;
+}
+
+TEST(SignIn, NoSecretOfAnAppleSignInAPurchaseReportOrAPushReachesTheVerboseLog) {
+  CapturedLog log;
+  LoopbackServer backEnd;
+  CredentialKeeper keeper;
+  std::vector<std::string> secrets = {"TheBackEndToken0123456"};
+  {
+    GameRun game({.settings = {"backend.url=" + backEnd.Url(), "backend.token=" + secrets[0]},
+                  .verbose = true});
+    ASSERT_TRUE(ShowsLoginSoon(game));
+    keeper.real = std::exchange(Globals::FirebaseAuthInstance, &keeper);
+    const std::string id = SignInAs(game, "Apple", "Ada");
+    ASSERT_EQ(keeper.secrets.size(), 2u) << "the identity token and the raw nonce";
+
+    Globals::distributorID = "dealer";
+    game.Press("Shop");
+    for (int turn = 0; turn < 20 && !game.CanPress("BuyCoins500"); ++turn) game.Do("scroll 2");
+    game.Press("BuyCoins500");
+    game.Press("ConfirmPurchase");
+    game.Press("StandInConfirm");
+    game.Wait(1);
+
+    // A friend to ask for a life.
+    game.Do(R"(put User/ann {"UserName": "ann", "Lives": 2, "LevelsUnlocked": 3})");
+    game.Do(R"(put UsersList/ann {"MyName": "ann"})");
+    game.Do("put UsersList/ann/FriendsList/" + id + R"( {"IsFriend": true})");
+    game.Do("put UsersList/" + id + R"(/FriendsList/ann {"IsFriend": true})");
+    game.Do("set Lives 1");
+    ReloadHome(game);
+    game.Press("Friends");
+    game.Press("AskLife");
+    game.Wait(1);
+  }
+  const std::vector<LoopbackServer::Request> requests = backEnd.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].path, "/inAppPurchaseDetailsSoap");
+  EXPECT_THAT(requests[0].body, HasSubstr(secrets[0]));
+  EXPECT_EQ(requests[1].path, "/sendNotification");
+  ASSERT_THAT(requests[1].authorization, testing::StartsWith("Bearer "));
+  secrets.push_back(requests[1].authorization.substr(std::string("Bearer ").size()));
+  secrets.insert(secrets.end(), keeper.secrets.begin(), keeper.secrets.end());
+
+  EXPECT_THAT(log.text, HasSubstr("User signed in successfully: Ada"));
+  EXPECT_THAT(log.text, HasSubstr("Sending IAP details"));
+  EXPECT_THAT(log.text, HasSubstr(R"("title":"request_life")"));
+  for (const std::string& secret : secrets)
+    EXPECT_EQ(log.text.find(secret), std::string::npos) << secret;
 }
 
 TEST(StartUp, AFailedReadOffersToTryAgain) {

@@ -35,6 +35,13 @@ inline constexpr KindSet kColouredStones = {STONE_RED,    STONE_BLUE,   STONE_PU
                                             STONE_YELLOW, STONE_ORANGE, STONE_GREEN};
 // Cells with nothing in them.
 inline constexpr KindSet kGaps = {EMPTY, EMPTYBLOCK};
+// Kinds that the game never gives a part to play, so a level file that names one is broken.
+inline constexpr KindSet kNoRole = {HORIZONTALBOMB,
+                                    HAMMERBOMB,
+                                    BIGSPECIALTILE,
+                                    BIGSPECIALTILETRANSPARENTCHILD,
+                                    STACKED_HATTRANSPARENTCHILD,
+                                    MICE};
 // The cells of a 2x2 piece, except the top left one of a stacked bucket.
 inline constexpr KindSet kBigParts = {BIGDWARF, BIGDWARFTRANSPARENTCHILD};
 // Figures that stand on the board as a `DWARF` with their own kind in `subTileType`.

@@ -101,6 +101,7 @@ void CheckTiles(const LevelData& level, int colours) {
     const std::string& text = level.tilesDataList[level.IndexOf(cell)].colorType;
     const std::optional<TileName> name = TileName::Parse(text);
     Require(name.has_value(), "\"{}\" is no tile name", text);
+    Require(!kinds::kNoRole.contains(name->kind), "\"{}\" has no place on a board", text);
     names[cell] = *name;
   }
   for (Cell cell : cells) {

@@ -6,6 +6,7 @@
 #include "platform/device/Random.h"
 #include "state/ArrangeTiles.h"
 #include "state/Globals.h"
+#include "state/Kinds.h"
 #include "support/BoardRun.h"
 #include "support/Rounds.h"
 
@@ -32,6 +33,7 @@ const Words kGoalKeys = {
 Words SingleNames() {
   Words names = {".", ".", ".", "_", "_", "?"};
   for (int kind = 0; kind < kKindCount; ++kind) {
+    if (kinds::kNoRole.contains(static_cast<ColorType>(kind))) continue;
     const std::string name(NameOf(static_cast<ColorType>(kind)));
     if (!name.starts_with("BIG") && !name.starts_with("STACKED") && !name.starts_with("GIANT"))
       names.push_back(name);

@@ -41,6 +41,8 @@ TEST(LevelFile, BrokenFilesAreRefused) {
            LevelFile({"R"}, {{"RED", 1}, {"RED", 2}}).dump(),
            LevelFile({"R"}, {{"red", 1}}).dump(),
            Drawn({"WOLF"}),
+           Drawn({"R MICE"}),
+           Drawn({"HAMMERBOMB"}),
            Drawn({"STACKED_HAT"}),
            Drawn({"BIGMOUSE1 BIGMOUSE2"}),
            Drawn({"BIGMOUSE1 BIGMOUSE2", "BIGMOUSE3 BIGMOUSE5"}),

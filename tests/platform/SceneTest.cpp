@@ -119,6 +119,20 @@ TEST_F(SceneTest, WhatEndsRoutinesCallsAndTweens) {
     Steps(30);
     EXPECT_EQ(TakeNotes(), survivors) << what;
   }
+  // The same deeds done from a delayed call and from the end of a tween.
+  for (const char* doer : {"call", "tween"})
+    for (const auto& [what, act, survivors] : cases) {
+      Component& owner = NewOwner();
+      if (doer == std::string_view("call"))
+        owner.Invoke(Bind(owner, act), 0.1f);
+      else
+        Tween::Fade(owner.gameObject(), 0.5f, 0.1f).Then(Bind(owner, act));
+      owner.StartRoutine(After(0.2f, Note("routine")));
+      owner.Invoke(Note("call"), 0.2f);
+      Tween::Scale(owner.gameObject(), 2, 0.3f).Then(Note("tween"));
+      Steps(30);
+      EXPECT_EQ(TakeNotes(), survivors) << what << " from a " << doer;
+    }
 }
 
 TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnCallback) {

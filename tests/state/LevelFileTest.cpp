@@ -64,6 +64,18 @@ TEST(LevelFile, AMissingFileSendsThePlayerHomeUnharmed) {
   EXPECT_EQ(record["LevelsUnlocked"], 5);
 }
 
+TEST(LevelFile, GoalNamesChooseTheirIconOnlyWhenTheyAreGoalKinds) {
+  using enum ColorType;
+  const std::pair<const char*, ColorType> cases[] = {
+      {"RED", RED},    {"COLOREDCLOCK", COLOREDCLOCK}, {"BOOKSHELVE", BOOKSHELVE},
+      {"CAGE", EMPTY}, {"CLOCK_RED", EMPTY},           {"STONE_BLUE", EMPTY},
+      {"red", EMPTY},  {"CRYSTALBOMB", EMPTY},         {"", EMPTY},
+  };
+  for (const auto& [name, icon] : cases)
+    EXPECT_EQ(ArrangeTiles::GetColorByString(name), icon) << name;
+  EXPECT_EQ(static_cast<int>(ArrangeTiles::GetColorByString("COLOREDCLOCK")), 59);
+}
+
 TEST(LevelFile, NamesBecomeCellStates) {
   auto game = Play({"TEACUP  _           VERTICALBOMB GOLDENELEPHANT1 GOLDENELEPHANT2",
                     "R:glass CRYSTALBALL .            GOLDENELEPHANT3 GOLDENELEPHANT4",

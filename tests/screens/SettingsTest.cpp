@@ -4,6 +4,7 @@
 #include "screens/Base64Handler.h"
 #include "state/Globals.h"
 #include "support/HomeRun.h"
+#include "support/LoopbackServer.h"
 
 namespace vomple {
 namespace {
@@ -128,6 +129,23 @@ TEST(SettingsPanel, ADamagedGeneratedAvatarLeavesThePicture) {
     game.Do("set GeneratedAvatar " + Json(text).dump());
     ReloadHome(game);
     EXPECT_EQ(ShownPicture().Name(), "avatars/default") << text;
+  }
+}
+
+TEST(SettingsPanel, AFacebookPictureThatCannotBeHadGivesTheFirstBuiltInAvatar) {
+  // Nothing listens there once its server is gone.
+  const std::string closed = LoopbackServer().Url();
+  LoopbackServer server;
+  server.Serve("/gone.png", 404, "Not Found");
+  server.Serve("/rubbish.png", 200, "\x89PNG\r\n\x1a\n and then nothing");
+  GameRun game;
+  SignInAs(game, "Facebook", "Marigold");
+  for (const std::string& url :
+       {server.Url() + "/gone.png", server.Url() + "/rubbish.png", closed + "/picture.png"}) {
+    // Entering home starts the download, before the sign-in has refreshed the address.
+    game.Do("set FbUrl " + Json(url).dump());
+    ReloadHome(game);
+    EXPECT_EQ(ShownPicture().Name(), "avatars/fox") << url;
   }
 }
 

@@ -103,6 +103,27 @@ TEST_F(Rewards, TheTreasureChestOpensOnlyOnItsOwnLevel) {
   EXPECT_EQ(CloudAt(game, path)["treasureChestLevelValue"], 30);
 }
 
+TEST_F(Rewards, AChestLeftUnclaimedIsOfferedAgain) {
+  const std::pair<std::string, std::string> ready[] = {{"StarChest", "StarsEarned 25"},
+                                                       {"TreasureChest", "LevelsUnlocked 10"}};
+  for (const auto& [chest, record] : ready) {
+    game.Do("set " + record);
+    const Wallet before = StoredWallet(game);
+    // Home is left on the ready sign, on the open chest, and on the drawn prizes.
+    for (const std::vector<std::string>& pressed :
+         {std::vector<std::string>{}, {chest + "Ready"}, {chest + "Ready", "Open" + chest}}) {
+      for (const std::string& button : pressed) game.Press(button);
+      game.Wait(2);
+      ReloadHome(game);
+      EXPECT_TRUE(game.CanPress(chest + "Ready")) << chest << " after " << pressed.size();
+    }
+    EXPECT_EQ(StoredWallet(game), before) << chest;
+    Claim(chest);
+    ReloadHome(game);
+    EXPECT_FALSE(game.CanPress(chest + "Ready")) << chest;
+  }
+}
+
 TEST_F(Rewards, TheLastLevelsStarsFlyIntoTheCounter) {
   Globals::starsEarnedInLastLevel = 2;
   game.Do("events");

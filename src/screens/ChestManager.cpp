@@ -74,7 +74,10 @@ void ChestManager::ClaimChestClick() {
   Invoke(&ChestManager::CloseClaimScreen, kForgetDelay);
 }
 
-void ChestManager::CloseClaimScreen() { GeneratedElemNumber.clear(); }
+void ChestManager::CloseClaimScreen() {
+  // A chest that filled again may already be open on its next draw, which is not yet claimed.
+  if (!ClaimChestPanel->ActiveSelf()) GeneratedElemNumber.clear();
+}
 
 void ChestManager::Dismiss() {
   OpenChestPanel->SetActive(false);

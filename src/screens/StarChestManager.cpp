@@ -8,8 +8,10 @@
 
 namespace vomple {
 
-void StarChestManager::SetStarChest() {
-  const int stars = Globals::userDetails.StarsEarned;
+void StarChestManager::SetStarChest() { ShowChestFor(Globals::userDetails.StarsEarned); }
+
+// Stars left over from a claim may fill the chest again, which is then offered at once.
+void StarChestManager::ShowChestFor(int stars) {
   SetReady(*StarChestPopup, stars >= maxStars);
   if (stars < maxStars) return SetStarValue(stars);
   Log::Debug("Open chest");

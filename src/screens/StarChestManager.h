@@ -24,7 +24,8 @@ class StarChestManager : public ChestManager {
  private:
   void Awake() override { instance = this; }
   void OnClaimable() override;
-  void OnClaimed() override { SetStarValue(extraStars); }
+  void OnClaimed() override { ShowChestFor(extraStars); }
+  void ShowChestFor(int stars);
   void SetStarValue(int stars);
   void ShowStars(int stars);
 };

@@ -124,6 +124,25 @@ TEST_F(Rewards, AChestLeftUnclaimedIsOfferedAgain) {
   }
 }
 
+TEST_F(Rewards, StarsForSeveralChestsOpenOneChestAfterAnother) {
+  Wallet promised;
+  for (int stars : {50, 77}) {
+    ReturnHomeWith("StarsEarned", stars);
+    for (; stars >= 25; stars -= 25) {
+      game.Wait(1);
+      EXPECT_TRUE(game.CanPress("StarChestReady")) << stars;
+      EXPECT_TRUE(game.Shows("25/25")) << stars;
+      EXPECT_EQ(CloudAt(game, path)["StarsEarned"], stars);
+      for (const auto& [key, count] : Claim("StarChest")) promised[key] += count;
+    }
+    game.Wait(1);
+    EXPECT_FALSE(game.CanPress("StarChestReady")) << stars;
+    EXPECT_TRUE(game.Shows(std::to_string(stars) + "/25"));
+    EXPECT_EQ(CloudAt(game, path)["StarsEarned"], stars);
+  }
+  EXPECT_EQ(StoredWallet(game), promised);
+}
+
 TEST_F(Rewards, TheLastLevelsStarsFlyIntoTheCounter) {
   Globals::starsEarnedInLastLevel = 2;
   game.Do("events");

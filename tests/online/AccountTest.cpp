@@ -158,6 +158,16 @@ TEST_F(AccountTest, LoggingOutSavesFirstAndThenForgetsThePlayer) {
   game->Press("Guest");
 }
 
+TEST_F(AccountTest, TheDevicesPushTokenPassesToTheNextPlayerOfTheRun) {
+  StartAs("Facebook");
+  PressInSettings("LogOut");
+  game->Wait(1);
+  const std::string next = SignInAsGuest(*game);
+  // Starting a level saves the record and the local row, which takes the token along.
+  game->Do("level 2");
+  EXPECT_TRUE(Document(next).contains("fcmToken"));
+}
+
 TEST_F(AccountTest, LoggingOutWithoutARecordAsksForALogin) {
   const std::string id = StartAs("Apple");
   game->Do("put User/" + id + " null");

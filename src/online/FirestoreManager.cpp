@@ -85,16 +85,24 @@ void FirestoreManager::OpenInfoPopup(const std::string& msg) {
 
 void FirestoreManager::CloseInfoPopup() { infoPopup->SetActive(false); }
 
+// The player's own wait starts only once the friend has the request: a friend who has left the
+// game must not cost the player their next twelve hours of asking.
 void FirestoreManager::SendRequestForLife(const std::string& userId) {
-  SocialDocument::MergeIfExists(
-      OwnId(), {{Globals::LifeRequestSendTime, NetworkTimeHandler::GetNewTimeText()}},
-      SocialDocument::Logging("Life Request Send Time."));
-  SocialDocument::MergeIfExists(
+  const Json request = {{Globals::LifeRequestByFriend, SignedNow()},
+                        {Globals::LifeRequestAcknowledged, false}};
+  const auto stamp = [](const Outcome& write) {
+    if (!write.Ok()) return OpenInfoPopup(kSomethingWentWrong);
+    SocialDocument::MergeIfExists(
+        OwnId(), {{Globals::LifeRequestSendTime, NetworkTimeHandler::GetNewTimeText()}},
+        SocialDocument::Logging("Life Request Send Time."));
+    OpenInfoPopup("Life Request Send!");
+  };
+  SocialDocument::IfExists(
       userId,
-      {{Globals::LifeRequestByFriend, SignedNow()}, {Globals::LifeRequestAcknowledged, false}},
-      [](const Outcome& write) {
-        OpenInfoPopup(write.Ok() ? "Life Request Send!" : kSomethingWentWrong);
-      });
+      [=](const Snapshot&) {
+        Services::Get().documents.Merge(SocialDocument::PathOf(userId), request, stamp);
+      },
+      [] { OpenInfoPopup(kSomethingWentWrong); });
 }
 
 void FirestoreManager::UpdateLifeOfFriend(const std::string& userId, int life) {

@@ -112,6 +112,21 @@ TEST(Friends, AskingNeedsAMissingLifeAndThenWaitsTwelveHours) {
   }
 }
 
+TEST(Friends, AskingAFriendWhoHasLeftTheGameCostsNoWait) {
+  SocialRun run;
+  run.AddFriend("ann");
+  run.AddFriend("bob");
+  run.Do("set Lives 1");
+  run.Go({"Friends"});
+  run.Put("UsersList/ann", nullptr);
+
+  run.Go({"AskLife"});
+  EXPECT_TRUE(run.Shows("Something went wrong!"));
+  EXPECT_FALSE(run.Stored("UsersList/" + run.me).contains("LifeRequestSendTime"));
+  run.Go({"CloseFriends", "Friends"});
+  EXPECT_TRUE(run.CanPress("AskLife"));
+}
+
 TEST(Friends, OldAndUnreadableRequestsAreDropped) {
   SocialRun run;
   for (const char* id : {"fresh", "old", "odd"}) run.AddFriend(id);

@@ -122,6 +122,29 @@ TEST_F(TwoPlayers, AnInvitedGuestWhoSignsInStaysAFriendAndIsPaidForOnce) {
   EXPECT_EQ(ann.Record()["inGameCoins"], 20);
 }
 
+TEST_F(TwoPlayers, AGuestWhoSignsInToAnAccountOfOldKeepsTheirFriends) {
+  for (const std::string keep : {"KeepGuest", "KeepAccount"}) {
+    {
+      // An account that was invited once already, so that the link cannot befriend it again.
+      Player dan = Join("Dan" + keep);
+      Player earlier = Join("Earlier" + keep, dan.InviteLink());
+      earlier.Press({"Settings", "ConnectFacebook"});
+      earlier.Do("type Robert" + keep);
+      earlier.Press({"StandInConfirm", "KeepGuest", "CloseSettings"});
+    }
+    Player ann = Join("Ann" + keep);
+    Player bob = Join("Bob" + keep, ann.InviteLink());
+    bob.Press({"Settings", "ConnectFacebook"});
+    bob.Do("type Robert" + keep);
+    bob.Press({"StandInConfirm", keep, "CloseSettings"});
+
+    ann.Press({"Friends"});
+    EXPECT_THAT(ann.Sees(), Contains("Robert" + keep));
+    bob.Press({"Friends"});
+    EXPECT_THAT(bob.Sees(), Contains("Ann" + keep)) << keep;
+  }
+}
+
 TEST_F(TwoPlayers, ALifeGivenDuringALevelArrivesOnce) {
   Player ann = Join("Ann");
   Player bob = Join("Bob", ann.InviteLink());

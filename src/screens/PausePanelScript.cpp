@@ -31,6 +31,11 @@ void PausePanelScript::OnQuit(Ref<Button> quitBtn) {
   quitBtn->SetInteractable(false);
   Hub().powerUpObj->GiveBackUnfired();
   if (Globals::levelIncreased) Globals::alreadyCameforAutomaticBombInstantiation = true;
+  // The panel can still be up when the last turn wins the level; leaving a won level costs no life.
+  if (Hub().WinTaken()) {
+    Scenes::Load(kHomeScene);
+    return;
+  }
   GameManager::instance->DeductLife("Quit");
 }
 

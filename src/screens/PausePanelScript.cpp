@@ -7,6 +7,7 @@
 #include "screens/GamePlayUISetUp.h"
 #include "specials/GeneratingBooster.h"
 #include "specials/PowerUps.h"
+#include "state/ArrangeTiles.h"
 #include "state/Globals.h"
 #include "state/SceneNames.h"
 
@@ -22,6 +23,8 @@ void GiveBack() {
 }  // namespace
 
 void PausePanelScript::ClickOnPauseButton() {
+  // Before the board is laid out the level intro is still on its way: there is nothing to pause.
+  if (Board().Cells().empty()) return;
   Globals::gameState = GameState::Pause;
   DotweenEffects::instance->OpenScreen(gameObject());
   gameObject().SetActive(true);

@@ -135,6 +135,26 @@ TEST(PowerUps, CannotBeSpentOnALevelThatIsWon) {
   EXPECT_FALSE(game.CanPress("Kick"));
 }
 
+// The bar and the pause button are on screen for a moment before the level intro slides over them.
+TEST(PowerUps, TakeNoPressBeforeTheBoardIsLaidOut) {
+  for (const char* button : {"Slippers", "Sword", "Pause"}) {
+    SCOPED_TRACE(button);
+    LevelRun game(kPlain);
+    game.Give(kTwoOfEach);
+    game.Open(kAllUnlocked);
+    game.Press("CloseIntro");
+    ReachHome(game);
+    game.Press("Play");
+    game.Press(button);
+    game.Wait(1);
+    game.Start();
+    EXPECT_EQ(game.Record("powerUpSlippersCount"), 2);
+    EXPECT_EQ(game.Record("powerUpSwordCount"), 2);
+    game.Tap(0, 0);
+    EXPECT_EQ(game.Board()["moves"], 19);
+  }
+}
+
 // The shop may have been opened while the winning effect was still running.
 TEST(PowerUps, CanBeDeliveredAfterAWinHasHiddenTheBar) {
   LevelRun game({.moves = 1, .goals = {{"RED", 2}}});

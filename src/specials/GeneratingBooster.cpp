@@ -1,6 +1,7 @@
 #include "specials/GeneratingBooster.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/LoadLevelData.h"
 #include "online/CustomEvents.h"
@@ -122,6 +123,7 @@ void GeneratingBooster::TriggerBoosters() {
     bombs += kStocks[bomb].word;
   }
   Globals::gameState = GameState::InGame;
+  unplaced_ = BombTypeList;
   StartRoutine(Trigger(BombTypeList));
   CustomEvents::SendForUser(CustomEvents::PLAY_CLICKED, {{CustomEvents::BOOSTERS, bombs}});
 }
@@ -133,9 +135,17 @@ Routine GeneratingBooster::Trigger(std::vector<Bomb> paidFor) {
     // or have armed a power-up, under which no groups are looked for.
     while (Hub().EffectRunning() || Hub().boostersClicked) co_await Wait(0);
     GeneratingBoosterOnSelection(bomb);
+    std::erase(unplaced_, bomb);
     co_await Wait(0.25f);
   }
   gameObject().SetActive(false);
+}
+
+void GeneratingBooster::GiveBackUnplaced() {
+  StopRoutines();
+  if (unplaced_.empty()) return;
+  for (Bomb bomb : std::exchange(unplaced_, {})) ++CountOf(bomb);
+  Hub().SendFirebaseUpdate();
 }
 
 void GeneratingBooster::GeneratingBoosterOnSelection(Bomb bomb) {

@@ -39,6 +39,9 @@ class GeneratingBooster : public Component {
   void ResetBoostersList() { BombTypeList.clear(); }
   // Charges the selected bombs and begins to place them.
   void TriggerBoosters();
+  // Leaving the board before every bomb has landed: those still to come are not placed, and go
+  // back to the player.
+  void GiveBackUnplaced();
   // Each opens the shop instead when the coins do not suffice.
   void BuyCannon() { Buy(CANNONBOMB); }
   void BuyCrystal() { Buy(CRYSTALBALL); }
@@ -63,6 +66,9 @@ class GeneratingBooster : public Component {
   Routine Trigger(std::vector<Bomb> paidFor);
   void GeneratingBoosterOnSelection(Bomb bomb);
   void Pop(Tile& piece);
+
+  // Charged, and not yet placed or given back.
+  std::vector<Bomb> unplaced_;
 };
 
 }  // namespace vomple

@@ -14,8 +14,10 @@ namespace vomple {
 namespace {
 
 // A power-up armed under a running effect would be fired by that effect's own taps, and one armed
-// after the last move would be paid for in vain.
-bool CanArm() { return Hub().PowerUpClicked == MyPowerUps::None && !Hub().Busy(); }
+// after the last move, or before the board is laid out, would be paid for in vain.
+bool CanArm() {
+  return Hub().PowerUpClicked == MyPowerUps::None && !Hub().Busy() && !Board().Cells().empty();
+}
 
 }  // namespace
 

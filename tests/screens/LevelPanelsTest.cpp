@@ -154,6 +154,20 @@ TEST(Pause, QuitIsFreeWithInfiniteLives) {
   EXPECT_EQ(game.Stored("Lives"), 5);
 }
 
+TEST(Pause, QuitAfterTheLastTurnWonIsFree) {
+  // The cannon's blast takes the one red piece of its row, and the pause panel opens meanwhile.
+  LevelRun game({.rows = {"CRBYG", "BYGRB", "YGRBY", "GRBYG", "BBGRR"}, .goals = {{"RED", 1}}});
+  game.Play(kLevel);
+  game.Do("tap 0 0");
+  game.Press("Pause");
+  game.Wait(1);
+  game.Press("Quit");
+  ReachHome(game);
+  EXPECT_EQ(game.Scene(), kHomeScene);
+  EXPECT_EQ(game.Stored("Lives"), 5);
+  EXPECT_EQ(game.Stored("LevelsUnlocked"), kLevel + 1);
+}
+
 TEST(InfoPopup, AMissingRecordSendsThePlayerHome) {
   LevelRun game(kPlain);
   game.Do("put User/" + Globals::userDetails.UserId + " null");

@@ -1,5 +1,6 @@
 // The power-ups of the bar, and the bombs of the level intro.
 #include "online/UpdateSingleData.h"
+#include "state/Globals.h"
 #include "support/LevelRun.h"
 
 namespace vomple {
@@ -134,6 +135,26 @@ TEST(PowerUps, CannotBeSpentOnALevelThatIsWon) {
   EXPECT_FALSE(game.CanPress("Kick"));
 }
 
+// The bar and the pause button are on screen for a moment before the level intro slides over them.
+TEST(PowerUps, TakeNoPressBeforeTheBoardIsLaidOut) {
+  for (const char* button : {"Slippers", "Sword", "Pause"}) {
+    SCOPED_TRACE(button);
+    LevelRun game(kPlain);
+    game.Give(kTwoOfEach);
+    game.Open(kAllUnlocked);
+    game.Press("CloseIntro");
+    ReachHome(game);
+    game.Press("Play");
+    game.Press(button);
+    game.Wait(1);
+    game.Start();
+    EXPECT_EQ(game.Record("powerUpSlippersCount"), 2);
+    EXPECT_EQ(game.Record("powerUpSwordCount"), 2);
+    game.Tap(0, 0);
+    EXPECT_EQ(game.Board()["moves"], 19);
+  }
+}
+
 // The shop may have been opened while the winning effect was still running.
 TEST(PowerUps, CanBeDeliveredAfterAWinHasHiddenTheBar) {
   LevelRun game({.moves = 1, .goals = {{"RED", 2}}});
@@ -202,6 +223,33 @@ TEST(Bombs, KeepOffExcludedCellsAndAreGivenBackWithoutAPlace) {
   EXPECT_EQ(game.Board()["cells"][1][0], "TORNADO");
   EXPECT_EQ(game.CountOnBoard("SPECIALBOMBCANNON"), 0);
   EXPECT_EQ(game.Stored("specialBombCannonCount"), 1);
+}
+
+TEST(Bombs, LeavingBeforeTheyLandGivesBackThoseNotPlaced) {
+  // The tornado lands 0.75 s after Start and the cannon 0.25 s later.
+  struct Case {
+    const char* way;
+    float pausedFor;
+    int tornadoesLanded;
+  };
+  for (const auto& [way, pausedFor, tornadoesLanded] :
+       {Case{"Restart", 0.45f, 0}, Case{"Quit", 0.45f, 0}, Case{"Restart", 0.6f, 1},
+        Case{"Quit", 0.6f, 1}}) {
+    SCOPED_TRACE(std::string(way) + " " + std::to_string(tornadoesLanded));
+    LevelRun game(kPlain);
+    game.Give(kOneOfEachBomb);
+    game.Open(9);
+    for (const char* button : {"TornadoBomb", "CannonBomb", "Start"}) game.Press(button);
+    game.Wait(0.2f);
+    game.Press("Pause");
+    game.Wait(pausedFor);
+    EXPECT_EQ(game.CountOnBoard("TORNADO"), tornadoesLanded);
+    game.Press(way);
+    game.Wait(3);
+    EXPECT_EQ(Globals::userDetails.specialBombCanon, 1);
+    EXPECT_EQ(game.Stored("specialBombTornadoCount"), 1 - tornadoesLanded);
+    EXPECT_EQ(game.Stored("specialBombCannonCount"), 1);
+  }
 }
 
 TEST(Bombs, APurchaseDropsTheSelectionSoNoneIsPlacedFree) {

@@ -9,8 +9,9 @@ namespace vomple {
 namespace {
 
 Json LevelFile(const LevelSketch& sketch, int level) {
-  const std::map<char, std::string> kNames = {
-      {'R', "RED"}, {'B', "BLUE"}, {'Y', "YELLOW"}, {'G', "GREEN"}, {'S', "STONE"}};
+  const std::map<char, std::string> kNames = {{'R', "RED"},    {'B', "BLUE"},
+                                              {'Y', "YELLOW"}, {'G', "GREEN"},
+                                              {'S', "STONE"},  {'C', "HORIZONTAL_CANNON"}};
   Json file = {{"levelNo", level},
                {"width", sketch.rows[0].size()},
                {"height", sketch.rows.size()},

@@ -6,7 +6,7 @@
 namespace vomple {
 
 struct LevelSketch {
-  // A letter for each cell: R, B, Y and G for the colours, S for a stone.
+  // A letter for each cell: R, B, Y and G for the colours, S for a stone, C for a cannon.
   std::vector<std::string> rows = {"RRBYG", "BYGRB", "YGRBY", "GRBYG", "BBGRR"};
   int moves = 20;
   Json goals = {{"RED", 99}};

@@ -135,7 +135,9 @@ Routine GeneratingBooster::Trigger(std::vector<Bomb> paidFor) {
     // or have armed a power-up, under which no groups are looked for.
     while (Hub().EffectRunning() || Hub().boostersClicked) co_await Wait(0);
     GeneratingBoosterOnSelection(bomb);
-    std::erase(unplaced_, bomb);
+    // One of its kind: the same bomb may have been chosen more than once.
+    if (const auto placed = std::ranges::find(unplaced_, bomb); placed != unplaced_.end())
+      unplaced_.erase(placed);
     co_await Wait(0.25f);
   }
   gameObject().SetActive(false);

@@ -135,8 +135,9 @@ void LoadLevelData::FindingMatchesAgain() {
 }
 
 int LoadLevelData::CheckNumberOfGlassTiles() const {
-  return std::ranges::count_if(arrangeTiles->glassTileMatrix,
-                               [](const Ref<GameObject>& glass) { return glass != nullptr; });
+  return std::ranges::count_if(arrangeTiles->glassTileMatrix, [](const Ref<GameObject>& glass) {
+    return glass && glass->ActiveSelf();
+  });
 }
 
 void LoadLevelData::UpdateScore(ColorType kind) {

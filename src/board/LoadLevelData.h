@@ -52,7 +52,7 @@ class LoadLevelData : public Component {
   Routine SettingSpecialFalse();
   // Looks for groups afresh, previews included.
   void FindingMatchesAgain();
-  // Broken glass counts until it is destroyed.
+  // Glass still to break; broken glass that waits to be destroyed is not counted.
   int CheckNumberOfGlassTiles() const;
   void UpdateScore(ColorType kind);
   void createOysterList();

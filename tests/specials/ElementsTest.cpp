@@ -153,6 +153,13 @@ TEST(Elements, AWandThrowsNoMoreGlassThanTheGoalAsksFor) {
   game.Tap(1, 0);
   game.Wait(5);
   EXPECT_EQ(game.Do("board")["glass"].size(), 0);
+
+  // The row shakes the wand before it breaks the two panes, which then count as gone.
+  game.Load({"MAGICWAND - R:glass B:glass", "R Y B G", "Y B G P"}, {{"GLASS", 3}});
+  game.Tap(0, 1);
+  game.Wait(2);
+  EXPECT_EQ(game.Goal("GLASS"), 1);
+  EXPECT_EQ(game.Do("board")["glass"].size(), 1);
 }
 
 TEST(Elements, AColumnFindsAReusedWandAndARowFindsATree) {

@@ -85,11 +85,11 @@ void Destructions::BlastCell(Cell cell, Line line, bool toAdd) {
   // A column finds the wand even in a reused piece, but leaves a tree alone.
   if (line == Line::Row ? hits::IsSpawner(tile.Type) : tile.Type != TREE) hits::Shake(tile);
   if (kinds::kBlastProof.contains(tile.Type)) return;
+  // Before the wheel, since ice can stand on a reused wheel's piece, which the wheel then takes.
+  if (tile.Type == ICE) ++Hub().scoreCalculator->iceDestructioncount;
   if (auto* stone = Board().GetMagicStone(cell)) stone->DestroyMagicStone();
   if (hits::Open(tile) || hits::TurnWheel(tile)) return;
   if (tile.subSpecialTile != Marker::SKipIt && SetOffSpecial(tile, toAdd)) return;
-
-  if (tile.Type == ICE) ++Hub().scoreCalculator->iceDestructioncount;
   ListAsBlasted(tile);
 }
 
@@ -194,6 +194,8 @@ void Destructions::SwordDestruction(Cell cell) {
 
   hits::CountJewel(tile);
   if (tile.Type != TREE) hits::Shake(tile);
+  if (tile.Type == ICE && Board().GoalsForLevel.Has(ICE))
+    ++level.scoreCalculator->iceDestructioncount;
   if (kinds::kBlastProof.contains(tile.Type) || hits::Open(tile) || hits::TurnWheel(tile)) return;
   // An open door and an open flower are proof against the sword.
   if (tile.Type == DOORWITHDIAMOND || tile.Type == FLOWER) return;
@@ -203,8 +205,6 @@ void Destructions::SwordDestruction(Cell cell) {
   } else if (IsSpecial(tile.Type)) {
     SetOffSpecial(tile, true);
   } else {
-    if (tile.Type == ICE && Board().GoalsForLevel.Has(ICE))
-      ++level.scoreCalculator->iceDestructioncount;
     hits::Smash(tile);
   }
 }

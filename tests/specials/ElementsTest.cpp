@@ -141,6 +141,16 @@ TEST(Elements, IceSpreadsAfterAMoveThatBreaksNone) {
   game.Load({"ICE Y ICE R R"}, {{"ICE", 2}});
   game.Tap(0, 3);
   EXPECT_EQ(game.Count("ICE"), 1);
+
+  // Ice that has spread onto the piece of a wheel gone before, which a row or the sword takes.
+  for (const bool sword : {false, true}) {
+    game.Load({"SPINNING_WHEEL - G B", "Y P ICE O"}, {{"ICE", 9}});
+    Board().SetKind({0, 0}, ColorType::ICE, PictureOf(ColorType::ICE));
+    if (sword) game.Arm("Sword");
+    game.Tap(0, sword ? 0 : 1);
+    EXPECT_EQ(game.Count("ICE"), 1) << (sword ? "sword" : "row");
+    EXPECT_EQ(game.Goal("ICE"), 8) << (sword ? "sword" : "row");
+  }
 }
 
 TEST(Elements, AWandThrowsNoMoreGlassThanTheGoalAsksFor) {

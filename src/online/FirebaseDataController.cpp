@@ -1,5 +1,6 @@
 #include "online/FirebaseDataController.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "online/BranchIoManager.h"
@@ -181,6 +182,10 @@ bool FirebaseDataController::FetchData(const Snapshot& node) {
     Log::Debug("generated avatar exist ");
   else
     loaded->GeneratedAvatar = Globals::defaultAvatar;
+  // Below the first level nothing could be played, and lives beyond the most would be shown
+  // until the first one is lost.
+  loaded->LevelsUnlocked = std::max(loaded->LevelsUnlocked, 1);
+  loaded->Lives = std::clamp(loaded->Lives, 0, Globals::maxlives);
   Globals::userDetails = *loaded;
   EnterHome();
   return true;

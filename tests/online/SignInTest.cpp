@@ -332,6 +332,36 @@ TEST(StartUp, AValueThatDoesNotParseStopsTheLoadAndChangesNothing) {
   EXPECT_TRUE(ShowsLoginSoon(game));
 }
 
+TEST(StartUp, AStoredLevelOrLivesCountOutOfRangeLoadsWithinIt) {
+  struct Case {
+    const char* key;
+    const char* stored;
+    int level;
+    int lives;
+  };
+  for (const Case& odd : {Case{"LevelsUnlocked", "0", 1, 5}, Case{"LevelsUnlocked", "-4", 1, 5},
+                          Case{"LevelsUnlocked", "null", 1, 5}, Case{"Lives", "9", 1, 5},
+                          Case{"Lives", "-3", 1, 0}}) {
+    SCOPED_TRACE(std::string(odd.key) + " " + odd.stored);
+    const Installation device;
+    const std::string node = "User/" + InstallGuest(device);
+    {
+      GameRun game(device.options);
+      game.Do("put " + node + "/" + odd.key + " " + odd.stored);
+    }
+    GameRun game(device.options);
+    ReachHome(game);
+    EXPECT_EQ(RecordOf(game)["LevelsUnlocked"], odd.level);
+    EXPECT_EQ(RecordOf(game)["Lives"], odd.lives);
+    EXPECT_TRUE(game.Shows("Level 1"));
+    EXPECT_TRUE(game.Shows(std::to_string(odd.lives)));
+    if (odd.lives == 0) continue;
+    game.Press("Play");
+    game.Wait(1);
+    EXPECT_EQ(Scenes::Active(), kBoardScene);
+  }
+}
+
 TEST(StartUp, ARefusedFacebookSessionExpires) {
   const Installation device;
   GameRun game(device.options);

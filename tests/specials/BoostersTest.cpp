@@ -283,6 +283,17 @@ TEST(Bombs, AreLockedUntilLevelSevenGivesThreeOfEach) {
   EXPECT_EQ(game.Stored("specialBombCrystalCount"), 3);
 }
 
+TEST(Bombs, TheLevelSevenGiftOutlastsAClosedIntro) {
+  LevelRun game(kPlain);
+  game.Open(7);
+  game.Press("Power Boosters(Clone)");
+  game.Press("CloseIntro");
+  ReachHome(game);
+  for (const char* key :
+       {"specialBombCannonCount", "specialBombCrystalCount", "specialBombTornadoCount"})
+    EXPECT_EQ(game.Record(key), 3) << key;
+}
+
 }  // namespace
 
 }  // namespace vomple

@@ -1,6 +1,8 @@
 // The power-ups of the bar, and the bombs of the level intro.
 #include "online/UpdateSingleData.h"
+#include "platform/scene/Scenes.h"
 #include "state/Globals.h"
+#include "state/SceneNames.h"
 #include "support/LevelRun.h"
 
 namespace vomple {
@@ -292,6 +294,17 @@ TEST(Bombs, TheLevelSevenGiftOutlastsAClosedIntro) {
   for (const char* key :
        {"specialBombCannonCount", "specialBombCrystalCount", "specialBombTornadoCount"})
     EXPECT_EQ(game.Record(key), 3) << key;
+}
+
+// The bombs can be chosen while the intro slides in, before the tutorial shows.
+TEST(Bombs, TheLevelSevenTutorialKeepsACrystalBallChosenBeforeIt) {
+  LevelRun game;
+  Globals::userDetails.LevelsUnlocked = 7;
+  Scenes::Load(kBoardScene);
+  game.Press("CrystalBomb");
+  game.Press("Power Boosters(Clone)");
+  game.Start();
+  EXPECT_EQ(game.CountOnBoard("CRYSTALBOMB"), 1);
 }
 
 }  // namespace

@@ -195,6 +195,21 @@ TEST(PowerUps, LeavingInTheMiddleOfOneLeavesTheNextBoardSound) {
       }
 }
 
+// It was paid for when it was armed.
+TEST(PowerUps, ClosingTheGameWithOneArmedKeepsIt) {
+  const Installation device;
+  {
+    GameRun game(device.options);
+    game.Do("level 10");
+    game.Press("ClaimSword(Clone)");
+    game.Press("SwordSelect");
+    EXPECT_EQ(game.Do("screen")["buttons"], Json({"UseSword(Clone)"}));
+  }
+  GameRun restart(device.options);
+  ReachHome(restart);
+  EXPECT_EQ(RecordOf(restart)["powerUpSwordCount"], 4);
+}
+
 TEST(Bombs, AreChargedAndPlacedInTheOrderChosen) {
   LevelRun game(kPlain);
   game.Give(kOneOfEachBomb);

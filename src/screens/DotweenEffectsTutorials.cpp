@@ -28,9 +28,12 @@ void DotweenEffects::Tutorial() {
   }
 }
 
+// The gift of bombs lives in memory until the record is saved. It is saved along with the seen
+// tutorial, since the home screen reads the record afresh and a player may close the intro now.
 void DotweenEffects::PowerBooster() {
   Show(kBombTutorial, TutorialSpace);
   TutorialSpace->SetAsLastSibling();
+  Hub().SendFirebaseUpdate();
 }
 
 }  // namespace vomple

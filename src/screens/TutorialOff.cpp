@@ -61,8 +61,11 @@ void PlayStep(const std::string& name) {
   } else if (name == kGoalTutorialName) {
     TutorialOff::ShowMoves();
   } else if (name == "Power Boosters(Clone)") {
-    GamePlayUISetUp::instance->levelIntroductionPopUp->Get<GeneratingBooster>()
-        ->GenerateBoosterList(GeneratingBooster::CRYSTALBALL);
+    // The bombs take presses while the intro slides in, so a quick player may have chosen the
+    // crystal ball already; choosing it again would drop it.
+    GeneratingBooster& bombs =
+        *GamePlayUISetUp::instance->levelIntroductionPopUp->Get<GeneratingBooster>();
+    if (!bombs.crystalToggle->IsOn()) bombs.GenerateBoosterList(GeneratingBooster::CRYSTALBALL);
   } else {
     PlayPowerUpStep(name);
   }

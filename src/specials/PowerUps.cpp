@@ -2,6 +2,7 @@
 
 #include "board/LoadLevelData.h"
 #include "board/ResetGameMatrix.h"
+#include "online/UpdateSingleData.h"
 #include "screens/GameplaySoundHandler.h"
 #include "screens/TutorialOff.h"
 #include "specials/Booster.h"
@@ -100,6 +101,15 @@ void PowerUps::GiveBackUnfired() {
   SetArmed(MyPowerUps::None);
   ++(Globals::userDetails.*kind.count);
   ButtonOf(kind.id).InitialisePowerUp(kind.boosterName);
+}
+
+// Arming has already charged the power-up, and no later save would give it back.
+void PowerUps::OnApplicationQuit() {
+  LoadLevelData& level = Hub();
+  if (!level.boostersClicked || level.PowerUpClicked == MyPowerUps::None) return;
+  const PowerUpKind& kind = *FindPowerUp(level.PowerUpClicked);
+  SetArmed(MyPowerUps::None);
+  std::invoke(kind.update, *UpdateSingleData::instance, 1);
 }
 
 void PowerUps::BoosterPopupOverlay(bool state) {

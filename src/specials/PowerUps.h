@@ -42,6 +42,8 @@ class PowerUps : public Component {
   Ref<GameObject> boosterOverlay;
 
  private:
+  // Closing the game with a power-up armed gives it back, as leaving by Quit does.
+  void OnApplicationQuit() override;
   void Spend(MyPowerUps powerUp);
 };
 

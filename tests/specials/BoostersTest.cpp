@@ -1,6 +1,8 @@
 // The power-ups of the bar, and the bombs of the level intro.
 #include "online/UpdateSingleData.h"
+#include "platform/scene/Scenes.h"
 #include "state/Globals.h"
+#include "state/SceneNames.h"
 #include "support/LevelRun.h"
 
 namespace vomple {
@@ -193,6 +195,21 @@ TEST(PowerUps, LeavingInTheMiddleOfOneLeavesTheNextBoardSound) {
       }
 }
 
+// It was paid for when it was armed.
+TEST(PowerUps, ClosingTheGameWithOneArmedKeepsIt) {
+  const Installation device;
+  {
+    GameRun game(device.options);
+    game.Do("level 10");
+    game.Press("ClaimSword(Clone)");
+    game.Press("SwordSelect");
+    EXPECT_EQ(game.Do("screen")["buttons"], Json({"UseSword(Clone)"}));
+  }
+  GameRun restart(device.options);
+  ReachHome(restart);
+  EXPECT_EQ(RecordOf(restart)["powerUpSwordCount"], 4);
+}
+
 TEST(Bombs, AreChargedAndPlacedInTheOrderChosen) {
   LevelRun game(kPlain);
   game.Give(kOneOfEachBomb);
@@ -281,6 +298,28 @@ TEST(Bombs, AreLockedUntilLevelSevenGivesThreeOfEach) {
   EXPECT_TRUE(game.CanPress("Start"));
   EXPECT_EQ(game.Stored("specialBombCannonCount"), 4);
   EXPECT_EQ(game.Stored("specialBombCrystalCount"), 3);
+}
+
+TEST(Bombs, TheLevelSevenGiftOutlastsAClosedIntro) {
+  LevelRun game(kPlain);
+  game.Open(7);
+  game.Press("Power Boosters(Clone)");
+  game.Press("CloseIntro");
+  ReachHome(game);
+  for (const char* key :
+       {"specialBombCannonCount", "specialBombCrystalCount", "specialBombTornadoCount"})
+    EXPECT_EQ(game.Record(key), 3) << key;
+}
+
+// The bombs can be chosen while the intro slides in, before the tutorial shows.
+TEST(Bombs, TheLevelSevenTutorialKeepsACrystalBallChosenBeforeIt) {
+  LevelRun game;
+  Globals::userDetails.LevelsUnlocked = 7;
+  Scenes::Load(kBoardScene);
+  game.Press("CrystalBomb");
+  game.Press("Power Boosters(Clone)");
+  game.Start();
+  EXPECT_EQ(game.CountOnBoard("CRYSTALBOMB"), 1);
 }
 
 }  // namespace

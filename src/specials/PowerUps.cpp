@@ -2,7 +2,6 @@
 
 #include "board/LoadLevelData.h"
 #include "board/ResetGameMatrix.h"
-#include "online/UpdateSingleData.h"
 #include "screens/GameplaySoundHandler.h"
 #include "screens/TutorialOff.h"
 #include "specials/Booster.h"
@@ -104,13 +103,7 @@ void PowerUps::GiveBackUnfired() {
 }
 
 // Arming has already charged the power-up, and no later save would give it back.
-void PowerUps::OnApplicationQuit() {
-  LoadLevelData& level = Hub();
-  if (!level.boostersClicked || level.PowerUpClicked == MyPowerUps::None) return;
-  const PowerUpKind& kind = *FindPowerUp(level.PowerUpClicked);
-  SetArmed(MyPowerUps::None);
-  std::invoke(kind.update, *UpdateSingleData::instance, 1);
-}
+void PowerUps::OnApplicationQuit() { GiveBackUnfired(); }
 
 void PowerUps::BoosterPopupOverlay(bool state) {
   boosterOverlay->SetActive(state);

@@ -28,7 +28,7 @@ class PowerUps : public Component {
   void ActiveButtons();
   void BoosterPopupOverlay(bool state);
   // A power-up that is armed but has not fired goes back to the player, as a cancel would give
-  // it back; for when the board is left by Restart or Quit.
+  // it back; for when the board is left by Restart or Quit, or the game is closed.
   void GiveBackUnfired();
   // The add buttons: "Sword", "GiantKick", "BeanStalk" or "GlassSlipper".
   void BuyPowerUp(const std::string& item);

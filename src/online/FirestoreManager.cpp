@@ -46,9 +46,11 @@ void FirestoreManager::Awake() {
   if (!instance) instance = this;
 }
 
+// A new player's document begins with this merge, so the push token can go in only after it.
 void FirestoreManager::SetFirestoreData() {
   Services::Get().documents.Merge(SocialDocument::PathOf(OwnId()), FirestoreRewardData().ToJson(),
-                                  [](const Outcome&) {
+                                  [](const Outcome& merge) {
+                                    if (merge.Ok()) FirebaseAuthHandler::UpdateFCMToken();
                                     if (instance) instance->OnProfileWritten();
                                   });
 }

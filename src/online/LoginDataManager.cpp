@@ -94,7 +94,8 @@ void LoginDataManager::LoginDataSelected() {
   Home().OpenLoadingScreen();
   if (!data) {
     Log::Debug("New data");
-    UserDetails fresh;
+    // The device's push token belongs to whoever plays on it.
+    UserDetails fresh = {.fcmToken = Globals::userDetails.fcmToken};
     FirebaseDataController::FillNewAccount(fresh);
     return Store(fresh);
   }

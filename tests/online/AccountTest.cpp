@@ -78,6 +78,7 @@ TEST_P(ProgressChoice, StoresWhatIsKeptAndDeletesTheGuest) {
   EXPECT_TRUE(game->Shows("100"));
   PressAndSettle(choice.button);
   EXPECT_TRUE(game->CanPress("LogOut"));
+  EXPECT_TRUE(Document(RecordOf(*game)["UserId"]).contains("fcmToken"));
   EXPECT_EQ(Node(guest), nullptr);
   EXPECT_EQ(Document(guest), nullptr);
 

@@ -95,6 +95,7 @@ TEST(SignIn, AGuestGetsAStartingRecordAndIsRestoredAfterARestart) {
     game.Wait(2.4f);
     EXPECT_FALSE(game.CanPress("Guest"));
     id = SignInAsGuest(game);
+    EXPECT_TRUE(CloudAt(game, "UsersList/" + id).contains("fcmToken")) << "from the first visit";
     const Json stored = CloudAt(game, "User/" + id);
     EXPECT_EQ(stored.size(), 26u);
     const Json expected = {{"UserId", id},        {"UserName", "Set Name"},       {"Lives", 5},
@@ -130,6 +131,7 @@ TEST(SignIn, AnAccountStartsWithItsBonusAndFollowsThePlayerToAnotherDevice) {
       EXPECT_EQ(record["userType"], type);
       EXPECT_EQ(record["inGameCoins"], 100);
       EXPECT_EQ(record["AccessToken"], "");
+      EXPECT_TRUE(CloudAt(game, "UsersList/" + id).contains("fcmToken")) << "from the first visit";
       EXPECT_THAT(game.Do("events")["analytics"],
                   Contains(Json{{"name", event}, {"parameters", {{"user_id", id}}}}));
       game.Do("set LevelsUnlocked 9");

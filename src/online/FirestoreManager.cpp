@@ -103,22 +103,28 @@ void FirestoreManager::CloseInfoPopup() { infoPopup->SetActive(false); }
 
 // The player's own wait starts only once the friend has the request: a friend who has left the
 // game must not cost the player their next twelve hours of asking.
-void FirestoreManager::SendRequestForLife(const std::string& userId) {
+void FirestoreManager::SendRequestForLife(const std::string& userId,
+                                          std::function<void(bool stored)> done) {
   const Json request = {{Globals::LifeRequestByFriend, SignedNow()},
                         {Globals::LifeRequestAcknowledged, false}};
-  const auto stamp = [](const Outcome& write) {
-    if (!write.Ok()) return OpenInfoPopup(kSomethingWentWrong);
+  const auto failed = [done] {
+    OpenInfoPopup(kSomethingWentWrong);
+    done(false);
+  };
+  const auto stamp = [done, failed](const Outcome& write) {
+    if (!write.Ok()) return failed();
     SocialDocument::MergeIfExists(
         OwnId(), {{Globals::LifeRequestSendTime, NetworkTimeHandler::GetNewTimeText()}},
         SocialDocument::Logging("Life Request Send Time."));
     OpenInfoPopup("Life Request Send!");
+    done(true);
   };
   SocialDocument::IfExists(
       userId,
       [=](const Snapshot&) {
         Services::Get().documents.Merge(SocialDocument::PathOf(userId), request, stamp);
       },
-      [] { OpenInfoPopup(kSomethingWentWrong); });
+      failed);
 }
 
 void FirestoreManager::UpdateLifeOfFriend(const std::string& userId, int life) {

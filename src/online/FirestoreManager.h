@@ -5,6 +5,7 @@
 // out whatever needs the home screen when that is not there.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,8 @@ class FirestoreManager : public Component {
   static void OpenInfoPopup(const std::string& msg);
   void CloseInfoPopup();
 
-  // Writes into another player's document.
-  static void SendRequestForLife(const std::string& userId);
+  // Writes into another player's document. `done` is told whether the friend has the request.
+  static void SendRequestForLife(const std::string& userId, std::function<void(bool stored)> done);
   static void UpdateLifeOfFriend(const std::string& userId, int life);
   static void UpdateDataAtFriendEnd(const std::string& userId, const std::string& key1, bool added);
 

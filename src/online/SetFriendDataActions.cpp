@@ -81,10 +81,17 @@ void SetFriendData::AskForLife() {
     if (!isFriend) return Conclude(row, kNoLongerFriend);
     // An earlier press got in first.
     if (row && !row->askLifeBtn->Interactable()) return;
+    if (row) row->askLifeBtn->SetInteractable(false);
     Log::Debug("Asked life---> {}", id);
-    FirestoreManager::SendRequestForLife(id);
-    CallFirebaseFunction(id, "request_life", "Your friend requested a life");
-    SwitchAskButtonsOff();
+    // A request that the friend never got costs the player no wait, and tells the friend nothing.
+    FirestoreManager::SendRequestForLife(id, [row, id](bool stored) {
+      if (!stored) {
+        if (row) row->askLifeBtn->SetInteractable(true);
+        return;
+      }
+      CallFirebaseFunction(id, "request_life", "Your friend requested a life");
+      SwitchAskButtonsOff();
+    });
   };
   GetFriendList::CheckIsFriend(OwnId(), UserFirebaseId, ask);
 }

@@ -9,6 +9,7 @@
 #include "screens/TimeText.h"
 #include "state/Globals.h"
 #include "support/GameRun.h"
+#include "support/LoopbackServer.h"
 
 namespace vomple {
 namespace {
@@ -125,6 +126,30 @@ TEST(Friends, AskingAFriendWhoHasLeftTheGameCostsNoWait) {
   EXPECT_FALSE(run.Stored("UsersList/" + run.me).contains("LifeRequestSendTime"));
   run.Go({"CloseFriends", "Friends"});
   EXPECT_TRUE(run.CanPress("AskLife"));
+}
+
+TEST(Friends, OnlyARequestThatTheFriendHoldsIsPushedAndEndsTheAsking) {
+  const struct {
+    const char* meanwhile;
+    bool stored;
+  } cases[] = {{"wait 0", true}, {"fail write 1", false}, {"put UsersList/ann null", false}};
+  for (const auto& [meanwhile, stored] : cases) {
+    SCOPED_TRACE(meanwhile);
+    LoopbackServer backEnd;
+    {
+      SocialRun run({.settings = {"backend.url=" + backEnd.Url()}});
+      run.AddFriend("ann");
+      run.AddFriend("bob");
+      run.Do("set Lives 1");
+      run.Go({"Friends"});
+      run.Do(meanwhile);
+      run.Go({"AskLife"});
+      EXPECT_EQ(run.Stored("UsersList/ann").contains("LifeRequestByFriend"), stored);
+      EXPECT_EQ(run.CanPress("AskLife"), !stored);
+      EXPECT_EQ(run.CanPress("AskLife#2"), !stored);
+    }
+    EXPECT_EQ(backEnd.Requests().size(), stored ? 1u : 0u);
+  }
 }
 
 TEST(Friends, OldAndUnreadableRequestsAreDropped) {

@@ -15,6 +15,10 @@ namespace {
 
 constexpr Seconds kGiveLifeLoaderTime = 2.5f;
 
+// A player who moved from guest to account, or deleted the account, leaves entries under the old
+// id in other players' lists. Such an entry names nobody, so it is no one to list.
+void Skip(const std::string& userId) { Log::Debug("No player has the id {} now", userId); }
+
 }  // namespace
 
 void GetFriendList::GetFriends() {
@@ -67,10 +71,15 @@ void GetFriendList::ForgetPlayer() {
 
 void GetFriendList::GetfriendsIDList(const std::string& RequestSendTime, bool getSuggestedFrds) {
   const auto listIfMutual = [RequestSendTime](GetFriendList& self, const std::string& id) {
-    CheckIsFriend(id, OwnId(), Bind(self, [=](GetFriendList& screen, bool mutual) {
-                    if (mutual)
-                      screen.GetFirebaseData(id, RequestSendTime, FriendPrefabType::Friend);
-                  }));
+    const auto list = [=](GetFriendList& screen, bool mutual) {
+      if (mutual) screen.GetFirebaseData(id, RequestSendTime, FriendPrefabType::Friend);
+    };
+    // The entry is the player's own, so it can go.
+    const auto forget = [id] {
+      Skip(id);
+      Services::Get().documents.Delete(SocialDocument::FriendEntry(OwnId(), id));
+    };
+    CheckIsFriend(id, OwnId(), Bind(self, list), forget);
   };
   ForEachFriendOf(OwnId(), "My Friends list",
                   getSuggestedFrds ? OnFriend(Bind(this, &GetFriendList::GetFriendsOfFriends))
@@ -86,7 +95,9 @@ void GetFriendList::GetFriendsOfFriends(const std::string& id) {
   Loader->SetActive(true);
   ForEachFriendOf(id, "Friends of Friends list",
                   Bind(this, [id, suggest](GetFriendList& self, const std::string& other) {
-                    if (other != OwnId()) CheckIsFriend(other, id, Bind(self, suggest, other));
+                    if (other != OwnId())
+                      CheckIsFriend(other, id, Bind(self, suggest, other),
+                                    [other] { Skip(other); });
                   }));
 }
 
@@ -110,20 +121,21 @@ void GetFriendList::ForEachFriendOf(const std::string& id, const char* listName,
 }
 
 void GetFriendList::CheckIsFriend(const std::string& mainID, const std::string& friendId,
-                                  std::function<void(bool)> callback) {
+                                  std::function<void(bool)> callback, std::function<void()> gone) {
   const auto answer = [friendId, callback](const Result<Snapshot>& entry) {
     if (!entry.Ok()) return Log::Debug("Error fetching collection: {}", entry.error);
     if (entry.value.Exists()) Log::Debug("firebase ID: {}", friendId);
     if (const auto isFriend = entry.value.Child(SocialDocument::kIsFriend).Bool())
       callback(*isFriend);
   };
-  const auto readEntry = [=](const Snapshot&) {
-    Services::Get().documents.Read(SocialDocument::FriendEntry(mainID, friendId), answer);
-  };
-  SocialDocument::IfExists(mainID, readEntry, [mainID] {
+  const auto readEntry = [=](const Result<Snapshot>& main) {
+    if (main.value.Exists())
+      return Services::Get().documents.Read(SocialDocument::FriendEntry(mainID, friendId), answer);
+    if (main.Ok() && gone) return gone();
     FirestoreManager::OpenInfoPopup(FirestoreManager::kSomethingWentWrong);
     Log::Debug("No social document for {}", mainID);
-  });
+  };
+  Services::Get().documents.Read(SocialDocument::PathOf(mainID), readEntry);
 }
 
 void GetFriendList::GetFirebaseData(const std::string& firebaseId,

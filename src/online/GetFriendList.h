@@ -30,8 +30,10 @@ class GetFriendList : public Component {
   // Lists the player's friends, or with `getSuggestedFrds` their friends.
   void GetfriendsIDList(const std::string& RequestSendTime, bool getSuggestedFrds);
   // Answers with what `mainID`'s list says of `friendId`, and not at all when it says nothing.
+  // When `mainID`'s player no longer exists, `gone` runs if it is given; otherwise, and when the
+  // read fails, the player is told that something went wrong.
   static void CheckIsFriend(const std::string& mainID, const std::string& friendId,
-                            std::function<void(bool)> callback);
+                            std::function<void(bool)> callback, std::function<void()> gone = {});
   // Reads that player's record and builds a row from it.
   void GetFirebaseData(const std::string& firebaseId, const std::string& lifeRequestTime,
                        FriendPrefabType prefabType);

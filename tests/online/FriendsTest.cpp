@@ -221,6 +221,27 @@ TEST(Friends, AFailedWriteIsNeverAnnouncedAsASuccess) {
   }
 }
 
+// A guest who signed in to an account, or a player who deleted theirs, leaves the old id behind in
+// the lists of others.
+TEST(Friends, AnEntryForAPlayerWhoIsGoneIsLeftOutQuietly) {
+  SocialRun run;
+  run.AddFriend("ann");
+  run.AddPlayer("cy");
+  run.Befriend("ann", "cy");
+  run.Count(run.me, "gone");
+  run.Count("ann", "ghost");
+
+  for (int opening = 0; opening < 2; ++opening) {
+    run.Go({"Friends"});
+    EXPECT_FALSE(run.Shows("Something went wrong!"));
+    EXPECT_THAT(Listed(&GetFriendList::friendList), ElementsAre("ann"));
+    EXPECT_THAT(Listed(&GetFriendList::suggestedList), ElementsAre("cy"));
+    run.Go({"CloseFriends"});
+  }
+  EXPECT_EQ(run.Stored("UsersList/" + run.me + "/FriendsList/gone"), nullptr);
+  EXPECT_EQ(run.Stored("UsersList/ann/FriendsList/ghost")["IsFriend"], true) << "not the player's";
+}
+
 TEST(Friends, APictureThatCannotBeTrustedGivesTheFirstAvatar) {
   SocialRun run;
   const auto local = Files::Packaged("art/avatars/owl.png");

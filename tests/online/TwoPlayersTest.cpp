@@ -118,7 +118,11 @@ TEST_F(TwoPlayers, AnInvitedGuestWhoSignsInStaysAFriendAndIsPaidForOnce) {
   bob.Press({"StandInConfirm", "KeepGuest"});
 
   ann.Press({"Friends"});
-  EXPECT_THAT(ann.Sees(), Contains("Robert"));
+  const std::vector<std::string> seen = ann.Sees();
+  EXPECT_THAT(seen, Contains("Robert"));
+  EXPECT_THAT(seen, Not(Contains("Something went wrong!")));
+  EXPECT_EQ(ann.Do("cloud UsersList/" + ann.id + "/FriendsList/" + bob.id)["value"], nullptr)
+      << "the guest's id names nobody now";
   EXPECT_EQ(ann.Record()["inGameCoins"], 20);
 }
 

@@ -20,6 +20,7 @@ void GameBackgroundManager::SetBackgroundAndElements(int level) {
   if (onBoard) LoadingScreenSettings();
   const Chapter* chapter = ChapterOf(level);
   if (!chapter) return;
+  shownChapter_ = chapter;
 
   const int index = IndexOf(*chapter);
   gameBackground->sprite = backgroundSet.at(index);
@@ -30,6 +31,10 @@ void GameBackgroundManager::SetBackgroundAndElements(int level) {
   }
   BackgroundSoundHandler::Instance->SetMusic(chapter->music);
   for (int i = 0; i < std::ssize(characterImages); ++i) characterImages[i]->SetActive(i == index);
+}
+
+void GameBackgroundManager::ShowChapterOf(int level) {
+  if (ChapterOf(level) != shownChapter_) SetBackgroundAndElements(level);
 }
 
 void GameBackgroundManager::LoadingScreenSettings() {

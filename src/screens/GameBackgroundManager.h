@@ -10,6 +10,8 @@
 
 namespace vomple {
 
+struct Chapter;
+
 class GameBackgroundManager : public Component {
  public:
   static inline Ref<GameBackgroundManager> gameBackgroundManager;
@@ -17,8 +19,12 @@ class GameBackgroundManager : public Component {
   static constexpr std::array kLoadingLevels = {1,  2,   3,   4,   8,   12,  21,  41, 61,
                                                 81, 101, 121, 141, 161, 201, 241, 281};
 
-  // Runs by itself when the scene starts. Call it again once the player's level is known.
+  // Runs by itself when the scene starts.
   void SetBackgroundAndElements(int level);
+  // For the home scene once its player is known, who may have arrived only after the start or be
+  // another player than then. A chapter that the scene shows already is not applied again, so
+  // that its music does not start over.
+  void ShowChapterOf(int level);
   // Each shows or hides a power-up's tutorial highlight, together with `BoosterOverlay`.
   void TutorialSwordBooster(bool state) { ShowHighlight(SwordBooster, state); }
   void TutorialKickBooster(bool state) { ShowHighlight(KickBooster, state); }
@@ -40,6 +46,7 @@ class GameBackgroundManager : public Component {
   Ref<GameObject> BoosterOverlay;
 
  private:
+  const Chapter* shownChapter_ = nullptr;
   void Awake() override { gameBackgroundManager = this; }
   void Start() override;
   void LoadingScreenSettings();

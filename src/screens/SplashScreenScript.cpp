@@ -62,7 +62,7 @@ void SplashScreenScript::SetUI() {
   HomeScreen->SetActive(true);
   currentLevelNumber->text = fmt::format("Level {}", player.LevelsUnlocked);
   chapterBanner->Show(player.LevelsUnlocked);
-  GameBackgroundManager::gameBackgroundManager->SetBackgroundAndElements(player.LevelsUnlocked);
+  GameBackgroundManager::gameBackgroundManager->ShowChapterOf(player.LevelsUnlocked);
   userId->text = player.UserId;
   userName->text = player.UserName;
   if (player.Lives == Globals::maxlives) AddLivesBtn->SetInteractable(false);

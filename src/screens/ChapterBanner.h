@@ -1,19 +1,17 @@
-// Names the player's chapter on the home screen, and shows how far through it they are.
+// Names the player's chapter on the home screen.
 #pragma once
 
 #include "platform/scene/Component.h"
 
 namespace vomple {
 
-class Slider;
 class Text;
 
 class ChapterBanner : public Component {
  public:
   void Show(int level);
 
-  Ref<Text> title, progressText;
-  Ref<Slider> progress;
+  Ref<Text> title;
 };
 
 }  // namespace vomple

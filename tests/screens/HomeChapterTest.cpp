@@ -1,4 +1,6 @@
-// The player's chapter on the home screen.
+// The player's chapter on the home screen: its music and its banner.
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 #include "support/HomeRun.h"
 
 namespace vomple {
@@ -9,6 +11,14 @@ std::pair<long, long> TunesStarted(GameRun& game) {
   const Json sounds = game.Do("events")["sounds"];
   return {std::ranges::count(sounds, Json("SNOWWHITEBG")),
           std::ranges::count(sounds, Json("CINDRELLABG"))};
+}
+
+std::vector<std::string> TextsUnder(const GameObject& object) {
+  std::vector<std::string> texts;
+  if (const Ref<Text> text = object.Get<Text>()) texts.push_back(text->text);
+  for (const GameObject* child : object.Children())
+    std::ranges::copy(TextsUnder(*child), std::back_inserter(texts));
+  return texts;
 }
 
 TEST(HomeChapter, EveryEntryStartsTheMusicAsOftenAsTheFirst) {
@@ -26,6 +36,16 @@ TEST(HomeChapter, EveryEntryStartsTheMusicAsOftenAsTheFirst) {
   GameRun game(device.options);
   ReachHome(game);
   EXPECT_EQ(TunesStarted(game), std::pair(0L, 2L)) << "after a restart";
+}
+
+TEST(HomeChapter, TheBannerNamesTheChapterAndCountsNothing) {
+  GameRun game;
+  SignInAsGuest(game);
+  game.Do("set LevelsUnlocked 23");
+  ReloadHome(game);
+  const Ref<GameObject> banner = Find("ChapterBanner");
+  ASSERT_TRUE(banner);
+  EXPECT_THAT(TextsUnder(*banner), testing::ElementsAre("Cinderella"));
 }
 
 }  // namespace

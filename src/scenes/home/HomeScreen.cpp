@@ -65,10 +65,7 @@ Node TopBar(const HomeSlots& home, const RecordKeepers& keepers) {
 Node ChapterTitle(SplashScreenScript& splash) {
   const Node banner("ChapterBanner");
   auto& chapter = banner.Add<ChapterBanner>();
-  const Node count = Label("", Bright(36)).Size(200, 48).Into(chapter.progressText);
-  return banner.Into(splash.chapterBanner)
-      .Holding({ProgressBar(400, 60).At(0, -100).Into(chapter.progress).Holding({count}),
-                Ribbon("").Into(chapter.title)});
+  return banner.Into(splash.chapterBanner).Holding({Ribbon("").Into(chapter.title)});
 }
 
 Node PlayButton(SplashScreenScript& splash) {

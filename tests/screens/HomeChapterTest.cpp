@@ -25,7 +25,7 @@ TEST(HomeChapter, EveryEntryStartsTheMusicAsOftenAsTheFirst) {
   const Installation device;
   {
     GameRun game(device.options);
-    SignInAsGuest(game);
+    SignInAs(game, "Apple", "Ada");
     EXPECT_EQ(TunesStarted(game), std::pair(2L, 0L)) << "the first visit";
     for (int entry = 0; entry < 2; ++entry) {
       ReloadHome(game);
@@ -36,6 +36,13 @@ TEST(HomeChapter, EveryEntryStartsTheMusicAsOftenAsTheFirst) {
   GameRun game(device.options);
   ReachHome(game);
   EXPECT_EQ(TunesStarted(game), std::pair(0L, 2L)) << "after a restart";
+
+  // The next player on this screen has a chapter of their own.
+  game.Try("press Settings");
+  game.Wait(1);
+  game.Press("LogOut");
+  SignInAsGuest(game);
+  EXPECT_EQ(TunesStarted(game), std::pair(2L, 0L)) << "another player";
 }
 
 TEST(HomeChapter, TheBannerNamesTheChapterAndCountsNothing) {

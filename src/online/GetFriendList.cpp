@@ -16,7 +16,7 @@ namespace {
 constexpr Seconds kGiveLifeLoaderTime = 2.5f;
 
 // A player who moved from guest to account, or deleted the account, leaves entries under the old
-// id in other players' lists. Such an entry names nobody, so it is no one to list.
+// id in other players' lists. Such an entry names nobody, and is passed over without complaint.
 void Skip(const std::string& userId) { Log::Debug("No player has the id {} now", userId); }
 
 }  // namespace

@@ -162,6 +162,19 @@ TEST(Turn, TouchingCannonsLockTheBoardAgainstTheNextAutomaticFiring) {
   EXPECT_EQ(game.Moves(), 20);
 }
 
+// A cannon beside a pair of cannons is spared by the pair's lines, and fires like any other when a
+// line of a later turn meets it.
+TEST(Turn, ACannonNearAPairFiresWhenALaterLineMeetsIt) {
+  auto game =
+      Play({"- - Y B Y", "Y - B - Y", "B S B Y B", "Y S Y B Y"}, {{"STONE", 2}, {"RED", 99}});
+  game.Tap(0, 0);
+  EXPECT_EQ(game.At(1, 1), "SPECIALBOMBCANNON");
+  EXPECT_EQ(game.Goal("STONE"), 2);
+  // The row meets the cannon, which fires its column.
+  game.Tap(1, 3);
+  EXPECT_EQ(game.Goal("STONE"), 0);
+}
+
 TEST(Turn, TapsAreHeldOffWhileACannonFires) {
   auto game = Play({"- Y G", "R R B"}, kFarOff);
   game.Touch(0, 0);

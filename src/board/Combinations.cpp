@@ -155,8 +155,11 @@ std::vector<Cell> ResetGameMatrix::SpendCrystalPair(Cell cell) {
   const ArrangeTiles& board = Board();
   BeginCombination();
   level.createTiles->AddingRemovedTile(cell);
-  if (const Ref<Tile> partner = std::exchange(level.replacableTileToRemove, nullptr))
+  if (const Ref<Tile> partner = std::exchange(level.replacableTileToRemove, nullptr)) {
     level.createTiles->AddingRemovedTile(partner->cooridnate);
+    // Spent here, it fires no more: a blast of the same tap may have queued it for the chain.
+    std::erase_if(specialTilesList, [&](const Ref<Tile>& queued) { return queued == partner; });
+  }
 
   std::vector<Cell> ofItsColour;
   for (Cell other : board.Cells())

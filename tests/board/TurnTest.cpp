@@ -155,6 +155,26 @@ TEST(Turn, ACrystalPairConvertsItsColourAndFiresItAllForFree) {
   }
 }
 
+// The tapped tornado touches another tornado and a crystal ball: both pairs go off, and every green
+// tile becomes a tornado that fires on its own.
+TEST(Turn, TwoTornadoesAndACrystalBallFireEveryTornadoTheyMake) {
+  auto game = Play({"R"}, kFarOff);
+  for (const Drawing& drawn :
+       {Drawing{"@ @ *G B Y", "B Y B Y B", "Y G Y B G", "G Y B Y B", "B Y G Y B", "Y G Y B G"},
+        Drawing{"B *G B Y B", "Y @ @ B Y", "B Y G Y B", "G B Y B G", "B G B Y B", "Y B Y G Y"}}) {
+    SCOPED_TRACE(drawn[0]);
+    game.Load(drawn, kFarOff, {.excluded = {"GREEN"}});
+    const Cell tapped = drawn[0].starts_with("@") ? Cell{0, 1} : Cell{1, 1};
+    game.Touch(tapped.row, tapped.column);
+    EXPECT_GT(game.Count("TORNADO"), 0);
+    game.Settle();
+    game.Wait(1);
+    EXPECT_EQ(game.Count("TORNADO"), 0);
+    EXPECT_EQ(game.Count("GREEN"), 0);
+    EXPECT_EQ(game.Moves(), 19);
+  }
+}
+
 TEST(Turn, TouchingCannonsLockTheBoardAgainstTheNextAutomaticFiring) {
   auto game = Play({"*G - . . .", ". . G G .", ". . . . G"}, kFarOff);
   game.Tap(0, 0);

@@ -155,23 +155,33 @@ TEST(Turn, ACrystalPairConvertsItsColourAndFiresItAllForFree) {
   }
 }
 
-// The tapped tornado touches another tornado and a crystal ball: both pairs go off, and every green
-// tile becomes a tornado that fires on its own.
-TEST(Turn, TwoTornadoesAndACrystalBallFireEveryTornadoTheyMake) {
+// A crystal ball beside a tapped tornado turns every green tile into a tornado, and each of them
+// fires on its own: with the pair of tornadoes that the tap also makes, and when some of them
+// touch.
+TEST(Turn, TheTornadoesThatACrystalBallMakesAllFire) {
+  struct Case {
+    Drawing drawn;
+    Cell tapped;
+    int cost;
+  };
+  const Case cases[] = {
+      {{"@ @ *G B Y", "B Y B Y B", "Y G Y B G", "G Y B Y B", "B Y G Y B", "Y G Y B G"}, {0, 1}, 1},
+      {{"B *G B Y B", "Y @ @ B Y", "B Y G Y B", "G B Y B G", "B G B Y B", "Y B Y G Y"}, {1, 1}, 1},
+      {{"*G @ B Y B", "Y B G G Y", "B Y B Y B", "G G Y B Y", "B Y B G B", "Y B Y G Y"}, {0, 1}, 0},
+      // The pair of tornadoes sets off another crystal ball, whose lightning holds the board.
+      {{"@ @ *G B Y", "B Y B Y B", "Y G Y *B G", "G Y B Y B", "B Y G Y B", "Y G Y B G"}, {0, 1}, 1},
+  };
   auto game = Play({"R"}, kFarOff);
-  for (const Drawing& drawn :
-       {Drawing{"@ @ *G B Y", "B Y B Y B", "Y G Y B G", "G Y B Y B", "B Y G Y B", "Y G Y B G"},
-        Drawing{"B *G B Y B", "Y @ @ B Y", "B Y G Y B", "G B Y B G", "B G B Y B", "Y B Y G Y"}}) {
-    SCOPED_TRACE(drawn[0]);
-    game.Load(drawn, kFarOff, {.excluded = {"GREEN"}});
-    const Cell tapped = drawn[0].starts_with("@") ? Cell{0, 1} : Cell{1, 1};
-    game.Touch(tapped.row, tapped.column);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drawn[0]);
+    game.Load(c.drawn, kFarOff, {.excluded = {"GREEN"}});
+    game.Touch(c.tapped.row, c.tapped.column);
     EXPECT_GT(game.Count("TORNADO"), 0);
     game.Settle();
     game.Wait(1);
     EXPECT_EQ(game.Count("TORNADO"), 0);
     EXPECT_EQ(game.Count("GREEN"), 0);
-    EXPECT_EQ(game.Moves(), 19);
+    EXPECT_EQ(20 - game.Moves(), c.cost);
   }
 }
 

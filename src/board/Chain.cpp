@@ -30,7 +30,12 @@ void FireAutomatically(Cell cell) {
   Tile& special = Board().TileAt(cell);
   Globals::AutomaticCalled = true;
   // A cannon keeps its mark, so one that meets a locked board is fired by the next combination.
-  if (special.Type != SPECIALBOMBCANNON) special.subSpecialTile = Marker::NONE;
+  if (special.Type != SPECIALBOMBCANNON) {
+    special.subSpecialTile = Marker::NONE;
+    // The lock that follows a turn holds off the player's taps. This tap is none of theirs, and
+    // refused, it would leave its special standing, unmarked, until the player paid a move for it.
+    if (!Hub().WinTaken()) Hub().clickable = true;
+  }
   special.ClickFunctionality(false);
 }
 

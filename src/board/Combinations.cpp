@@ -67,7 +67,7 @@ void ResetGameMatrix::SweepCell(Cell cell) {
 
 void ResetGameMatrix::FireTwoCannons(Cell cell) {
   BeginCombination();
-  ToCheckForAdjacentCannons(cell);
+  const std::vector<std::pair<Ref<Tile>, Marker>> marked = ToCheckForAdjacentCannons(cell);
   ShowCannonBalls(cell, SpecialBomb::VERTICAL);
   ShowCannonBalls(cell, SpecialBomb::HORIZONTAL);
   cannonPairLines_ = true;
@@ -77,12 +77,19 @@ void ResetGameMatrix::FireTwoCannons(Cell cell) {
   RunEffects(cell, cell.row);
   cannonPairLines_ = false;
   Board().specialBomb3 = false;
+  // The mark spares the cannons only from the pair's own lines; a line of a later turn fires them.
+  for (const auto& [tile, before] : marked)
+    if (tile && tile->subSpecialTile == Marker::SKipIt) tile->subSpecialTile = before;
 }
 
-void ResetGameMatrix::ToCheckForAdjacentCannons(Cell centre) {
+std::vector<std::pair<Ref<Tile>, Marker>> ResetGameMatrix::ToCheckForAdjacentCannons(Cell centre) {
+  std::vector<std::pair<Ref<Tile>, Marker>> marked;
   for (Cell cell : BlockAround(centre, 1))
-    if (Tile& tile = Board().TileAt(cell); tile.Type == SPECIALBOMBCANNON)
+    if (Tile& tile = Board().TileAt(cell); tile.Type == SPECIALBOMBCANNON) {
+      marked.emplace_back(tile, tile.subSpecialTile);
       tile.subSpecialTile = Marker::SKipIt;
+    }
+  return marked;
 }
 
 void ResetGameMatrix::FireTwoTornadoes(Cell centre) {
@@ -148,8 +155,11 @@ std::vector<Cell> ResetGameMatrix::SpendCrystalPair(Cell cell) {
   const ArrangeTiles& board = Board();
   BeginCombination();
   level.createTiles->AddingRemovedTile(cell);
-  if (const Ref<Tile> partner = std::exchange(level.replacableTileToRemove, nullptr))
+  if (const Ref<Tile> partner = std::exchange(level.replacableTileToRemove, nullptr)) {
     level.createTiles->AddingRemovedTile(partner->cooridnate);
+    // Spent here, it fires no more: a blast of the same tap may have queued it for the chain.
+    std::erase_if(specialTilesList, [&](const Ref<Tile>& queued) { return queued == partner; });
+  }
 
   std::vector<Cell> ofItsColour;
   for (Cell other : board.Cells())

@@ -83,6 +83,11 @@ void LoadLevelData::Win() {
   ++Globals::userDetails.LevelsUnlocked;
   Globals::levelIncreased = true;
   if (Globals::userDetails.LevelsUnlocked >= kFirstComingLevel) Log::Debug("game over");
+  // After the last level the game begins again at the first, and no record may hold one past it.
+  if (Globals::userDetails.LevelsUnlocked > kLastLevel) {
+    Log::Debug("gameeeeeeeeeeeeeeeeeeeee overrrrrrrrrr");
+    Globals::userDetails.LevelsUnlocked = 1;
+  }
   PauseButton->SetInteractable(false);
   Invoke(&LoadLevelData::DeactiveBoosters, kPowerUpsOffDelay);
   SendFirebaseUpdate();
@@ -193,13 +198,8 @@ Routine LoadLevelData::DelayGameOver() {
 
   arrangeTiles->GameplayUI->SetActive(false);
   arrangeTiles->ShowBoard(false);
-  int& level = Globals::userDetails.LevelsUnlocked;
-  Log::Debug("see this level  = {}", level);
+  Log::Debug("see this level  = {}", Globals::userDetails.LevelsUnlocked);
   SendFirebaseUpdate();
-  if (level > kLastLevel) {
-    Log::Debug("gameeeeeeeeeeeeeeeeeeeee overrrrrrrrrr");
-    level = 1;
-  }
 }
 
 void LoadLevelData::SkipLevelCompletion() {

@@ -6,6 +6,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "state/Cell.h"
+#include "state/PieceMarks.h"
 
 namespace vomple {
 
@@ -52,7 +53,8 @@ class ResetGameMatrix : public Component {
   void FireTwoCrystalBalls(Cell cell);
   void SweepCell(Cell cell);
   void FireTwoCannons(Cell cell);
-  void ToCheckForAdjacentCannons(Cell centre);
+  // Returns the cannons that it marked, each with the mark it had.
+  std::vector<std::pair<Ref<Tile>, Marker>> ToCheckForAdjacentCannons(Cell centre);
   void FireTwoTornadoes(Cell centre);
   void FireTornadoWithCannon(Cell cell);
   void FireTornadoWithCrystalBall(Cell cell);

@@ -43,7 +43,7 @@ void LivesManager::OnApplicationPause(bool paused) {
 void LivesManager::SetLives() {
   if (!LivesAreFull()) {
     const auto stamp = TimeText::Parse(Globals::userDetails.LifeUpdateTime);
-    if (!stamp) StampNow();
+    if (!stamp) StampNow(0);
     UpdateLives(stamp ? SecondsBetween(*stamp, NetworkTimeHandler::GetNewTime()) : 0);
   }
   SetText();
@@ -57,7 +57,10 @@ void LivesManager::UpdateLives(double seconds) {
     timerForLife = std::fmod(elapsed, lifeReplenishTime);
     lives += earned;
     Log::Debug("Lives in update lives = {}", lives);
-    if (earned > 0) StampNow();
+    if (LivesAreFull()) timerForLife = 0;
+    // The stamp moves on by whole periods only, so that the time counted toward the next life
+    // outlasts a restart.
+    if (earned > 0) StampNow(timerForLife);
   }
   updateData->UpdateLives();
   SetText();
@@ -80,8 +83,10 @@ void LivesManager::SetText() {
   Write(PopupLivesText, count);
 }
 
-void LivesManager::StampNow() {
-  Globals::userDetails.LifeUpdateTime = NetworkTimeHandler::GetNewTimeText();
+void LivesManager::StampNow(double counted) {
+  const auto since =
+      std::chrono::duration_cast<DateTime::duration>(std::chrono::duration<double>(counted));
+  Globals::userDetails.LifeUpdateTime = TimeText::Format(NetworkTimeHandler::GetNewTime() - since);
   updateData->UpdateLifeLostTime();
 }
 

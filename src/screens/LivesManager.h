@@ -34,7 +34,8 @@ class LivesManager : public Component {
   void Awake() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
-  void StampNow();
+  // Marks the moment from which the next life is counted: `counted` seconds ago.
+  void StampNow(double counted);
   void ShowTimer();
 
   PauseWatch pause_;

@@ -3,7 +3,6 @@
 #include "board/LoadLevelData.h"
 #include "board/Tile.h"
 #include "online/NoNetConnection.h"
-#include "online/UpdateSingleData.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Time.h"
 #include "screens/DotweenEffects.h"
@@ -15,6 +14,7 @@
 #include "specials/PowerUpKind.h"
 #include "specials/PowerUps.h"
 #include "state/ArrangeTiles.h"
+#include "state/Globals.h"
 
 namespace vomple {
 namespace {
@@ -39,8 +39,8 @@ void Claim(const PowerUpTutorial& tutorial) {
   const PowerUpKind& kind = *FindPowerUp(tutorial.powerUp);
   Booster& button = Hub().powerUpObj->ButtonOf(kind.id);
   button.BoosterState(true);
-  std::invoke(kind.update, *UpdateSingleData::instance, PowerUpTutorial::kGift);
-  button.InitialisePowerUp(kind.boosterName);
+  // The gift was given, and saved, as the overlay showed.
+  button.ManageButtons(Globals::userDetails.*kind.count);
   tutorial.showSelect();
 }
 

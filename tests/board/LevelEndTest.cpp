@@ -24,13 +24,22 @@ TEST(LevelEnd, AWinPaysOnceAndTurnsTheMovesLeftIntoCannons) {
   EXPECT_EQ(Globals::outOfMovesCount, 0);
 }
 
+// The record never holds a level past the last, whether the player watches the win or skips it.
 TEST(LevelEnd, TheLastMoveCanWinAndTheLastLevelWraps) {
-  auto game = Play({"R R B @"}, {{"RED", 2}}, {.moves = 1, .number = 360});
-  game.Tap(0, 0);
-  game.Wait(10);
-  EXPECT_TRUE(game.CanPress("Replay"));
-  EXPECT_EQ(Globals::outOfMovesCount, 0);
-  EXPECT_EQ(Globals::userDetails.LevelsUnlocked, 1);
+  for (const bool skipped : {false, true}) {
+    SCOPED_TRACE(skipped ? "skipped" : "watched");
+    auto game = Play({"R R B @"}, {{"RED", 2}}, {.moves = 1, .number = 360});
+    const std::string stored = "cloud User/" + Globals::userDetails.UserId + "/LevelsUnlocked";
+    game.Tap(0, 0);
+    game.Wait(0.2f);
+    EXPECT_EQ(game.Do(stored)["value"], 1);
+    if (skipped) game.Press("Skip");
+    game.Wait(10);
+    if (!skipped) EXPECT_TRUE(game.CanPress("Replay"));
+    EXPECT_EQ(Globals::outOfMovesCount, 0);
+    EXPECT_EQ(Globals::userDetails.LevelsUnlocked, 1);
+    EXPECT_EQ(game.Do(stored)["value"], 1);
+  }
 }
 
 TEST(LevelEnd, TheThirdStarAsksForAQuarterOfTheMoves) {

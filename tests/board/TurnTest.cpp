@@ -155,11 +155,54 @@ TEST(Turn, ACrystalPairConvertsItsColourAndFiresItAllForFree) {
   }
 }
 
+// A crystal ball beside a tapped tornado turns every green tile into a tornado, and each of them
+// fires on its own: with the pair of tornadoes that the tap also makes, and when some of them
+// touch.
+TEST(Turn, TheTornadoesThatACrystalBallMakesAllFire) {
+  struct Case {
+    Drawing drawn;
+    Cell tapped;
+    int cost;
+  };
+  const Case cases[] = {
+      {{"@ @ *G B Y", "B Y B Y B", "Y G Y B G", "G Y B Y B", "B Y G Y B", "Y G Y B G"}, {0, 1}, 1},
+      {{"B *G B Y B", "Y @ @ B Y", "B Y G Y B", "G B Y B G", "B G B Y B", "Y B Y G Y"}, {1, 1}, 1},
+      {{"*G @ B Y B", "Y B G G Y", "B Y B Y B", "G G Y B Y", "B Y B G B", "Y B Y G Y"}, {0, 1}, 0},
+      // The pair of tornadoes sets off another crystal ball, whose lightning holds the board.
+      {{"@ @ *G B Y", "B Y B Y B", "Y G Y *B G", "G Y B Y B", "B Y G Y B", "Y G Y B G"}, {0, 1}, 1},
+  };
+  auto game = Play({"R"}, kFarOff);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drawn[0]);
+    game.Load(c.drawn, kFarOff, {.excluded = {"GREEN"}});
+    game.Touch(c.tapped.row, c.tapped.column);
+    EXPECT_GT(game.Count("TORNADO"), 0);
+    game.Settle();
+    game.Wait(1);
+    EXPECT_EQ(game.Count("TORNADO"), 0);
+    EXPECT_EQ(game.Count("GREEN"), 0);
+    EXPECT_EQ(20 - game.Moves(), c.cost);
+  }
+}
+
 TEST(Turn, TouchingCannonsLockTheBoardAgainstTheNextAutomaticFiring) {
   auto game = Play({"*G - . . .", ". . G G .", ". . . . G"}, kFarOff);
   game.Tap(0, 0);
   EXPECT_EQ(game.Count("SPECIALBOMBCANNON"), 1);
   EXPECT_EQ(game.Moves(), 20);
+}
+
+// A cannon beside a pair of cannons is spared by the pair's lines, and fires like any other when a
+// line of a later turn meets it.
+TEST(Turn, ACannonNearAPairFiresWhenALaterLineMeetsIt) {
+  auto game =
+      Play({"- - Y B Y", "Y - B - Y", "B S B Y B", "Y S Y B Y"}, {{"STONE", 2}, {"RED", 99}});
+  game.Tap(0, 0);
+  EXPECT_EQ(game.At(1, 1), "SPECIALBOMBCANNON");
+  EXPECT_EQ(game.Goal("STONE"), 2);
+  // The row meets the cannon, which fires its column.
+  game.Tap(1, 3);
+  EXPECT_EQ(game.Goal("STONE"), 0);
 }
 
 TEST(Turn, TapsAreHeldOffWhileACannonFires) {

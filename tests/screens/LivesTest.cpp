@@ -40,6 +40,11 @@ TEST_F(LivesTest, EnteringHomeCreditsTheTimeSinceTheStamp) {
     EXPECT_EQ(Stored("Lives"), test.livesAfter);
     EXPECT_TRUE(ShowsStart(test.timer));
     EXPECT_EQ(Stored("LifeUpdateTime").dump() != stamp, test.stampRenewed);
+    // The next check finds the time already counted toward the next life.
+    ReloadHome(game);
+    const std::string timer = test.timer;
+    const size_t colon = timer.find(':');
+    EXPECT_TRUE(ShowsStart(colon == std::string::npos ? timer : timer.substr(0, colon + 1)));
   }
 }
 

@@ -65,6 +65,34 @@ TEST(Tutorials, APowerUpIsClaimedSelectedAndUsed) {
   EXPECT_TRUE(game.CanPress("Sword"));
 }
 
+// The tutorial counts as seen once its overlay shows, so its gift must be kept from then on.
+TEST(Tutorials, AGiftOfPowerUpsOutlastsClosingTheGameOverItsClaim) {
+  struct Case {
+    int level;
+    const char* overlay;
+    const char* key;
+  };
+  for (const Case& test : {Case{10, "ClaimSword(Clone)", "powerUpSwordCount"},
+                           Case{13, "ClaimKick(Clone)", "powerUpGiantKickCount"},
+                           Case{17, "ClaimBeanstalk(Clone)", "powerUpBeanStalkCount"},
+                           Case{20, "ClaimSlippers(Clone)", "powerUpSlippersCount"}}) {
+    SCOPED_TRACE(test.level);
+    const Installation device;
+    {
+      GameRun game(device.options);
+      game.Do("level " + std::to_string(test.level));
+      EXPECT_EQ(game.Do("screen")["buttons"], Json({test.overlay}));
+    }
+    GameRun restart(device.options);
+    ReachHome(restart);
+    EXPECT_EQ(RecordOf(restart)[test.key], PowerUpTutorial::kGift);
+    // Nor is it given twice.
+    restart.Do("level " + std::to_string(test.level));
+    EXPECT_FALSE(restart.CanPress(test.overlay));
+    EXPECT_EQ(RecordOf(restart)[test.key], PowerUpTutorial::kGift);
+  }
+}
+
 TEST(Tutorials, AForcedTapOutsideTheBoardOnlyRemovesTheOverlay) {
   LevelRun game({.rows = {"RRB", "BYG"}, .more = {{"tutorial", 1}}});
   game.Play(2);

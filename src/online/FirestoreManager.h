@@ -38,7 +38,9 @@ class FirestoreManager : public Component {
 
   // Writes into another player's document.
   static void SendRequestForLife(const std::string& userId);
-  static void UpdateLifeOfFriend(const std::string& userId, int life);
+  // `then` comes once the write has ended, or when there was none.
+  static void UpdateLifeOfFriend(const std::string& userId, int life,
+                                 std::function<void()> then = {});
   static void UpdateDataAtFriendEnd(const std::string& userId, const std::string& key1, bool added);
 
   // Clear what other players have left in the own document.

@@ -12,6 +12,16 @@ namespace {
 
 // Large enough for any name, id, token or time text the game writes, and for the pictures.
 constexpr std::size_t kLongestText = 1024, kLongestStamp = 64, kLargestPicture = 1 << 20;
+// Far more keys than a record or a document holds, and entries than a list of friends needs.
+constexpr std::size_t kMostKeys = 64, kMostEntries = 1000;
+
+// Whether a map with `added` more keys than `stored` holds would still be small enough.
+bool HasRoom(const Json& stored, const Json& added, std::size_t limit) {
+  std::size_t count = stored.is_object() ? stored.size() : 0;
+  for (const auto& [key, value] : added.items())
+    if (!value.is_null() && !(stored.is_object() && stored.contains(key))) ++count;
+  return count <= limit;
+}
 
 bool IsSignedIn(const Identity& who) { return !who.userId.empty(); }
 
@@ -113,13 +123,16 @@ bool IsOwnRecordChild(const std::string& key, const Json& value) {
                              Fits(value, isPicture ? kLargestPicture : kLongestText));
 }
 
-bool IsOwnRecordWrite(const CloudPath& path, const Json& value) {
-  if (path.Size() == 3) return IsOwnRecordChild(path.Last(), value);
+bool IsOwnRecordWrite(const CloudPath& path, const Json& value, const CloudData& stored) {
+  const Json record = RecordOf(stored, OwnerOf(path)).Raw();
+  if (path.Size() == 3)
+    return IsOwnRecordChild(path.Last(), value) &&
+           HasRoom(record, {{path.Last(), value}}, kMostKeys);
   if (path.Size() > 3) return Fits(value, kLongestText);
   if (!value.is_object()) return value.is_null();
   for (const auto& [key, child] : value.items())
     if (!IsOwnRecordChild(key, child)) return false;
-  return true;
+  return value.size() <= kMostKeys;
 }
 
 // The player's own document.
@@ -194,11 +207,14 @@ bool IsOwnDocumentField(const Identity& who, const std::string& key, const Json&
 
 bool IsOwnDocumentMerge(const Identity& who, const CloudPath& path, const Json& fields,
                         const CloudData& stored) {
-  if (path.Size() > 2) return Fits(fields, kLongestText);
+  if (path.Size() > 2) {
+    const Json list = stored.Collection(CloudPath(path.Parent()));
+    return Fits(fields, kLongestText) && HasRoom(list, {{path.Last(), fields}}, kMostEntries);
+  }
   const Snapshot document(stored.Document(path));
   for (const auto& [key, value] : fields.items())
     if (!IsOwnDocumentField(who, key, value, document, stored)) return false;
-  return true;
+  return HasRoom(document.Raw(), fields, kMostKeys);
 }
 
 // Notices in another player's document. Each merge is one of the four that the friend actions
@@ -264,7 +280,7 @@ bool AccessRules::MayReadNode(const Identity& who, const CloudPath& path) const 
 bool AccessRules::MayWriteNode(const Identity& who, const CloudPath& path, const Json& value,
                                const CloudData& stored) const {
   if (!IsInRecord(path)) return false;
-  if (IsOwn(who, path)) return IsOwnRecordWrite(path, value);
+  if (IsOwn(who, path)) return IsOwnRecordWrite(path, value, stored);
   if (IsLeftBehind(who, path) && value.is_null()) return true;
   return IsSignedIn(who) && IsGift(who, path, value, stored);
 }

@@ -194,6 +194,20 @@ TEST_F(AccessRulesTest, WritesBeyondWhatTheFriendActionsNeedAreRefused) {
     ASSERT_EQ(Everything(), before);
   }
   EXPECT_TRUE(Allows("Sam", "User/Sam", {{"GeneratedAvatar", std::string(500'000, 'x')}}));
+
+  // Nor can a player heap up keys, or entries in their lists, that others read.
+  Json keys, entries;
+  for (int key = 0; key < 64; ++key) keys["key" + std::to_string(key)] = key;
+  for (int entry = 0; entry < 1000; ++entry)
+    entries[WithIds("Sam/FriendsList/") + std::to_string(entry)] = {{"IsFriend", false}};
+  run.Do(WithIds("put User/Sam ") + keys.dump());
+  run.Do(WithIds("put UsersList/Sam ") + keys.dump());
+  for (const auto& [entry, fields] : entries.items())
+    run.Do("put UsersList/" + entry + " " + fields.dump());
+  EXPECT_FALSE(Allows("Sam", "User/Sam", {{"one more", 1}}));
+  EXPECT_FALSE(Allows("Sam", "UsersList/Sam", {{"one more", 1}}));
+  EXPECT_FALSE(Allows("Sam", "UsersList/Sam/FriendsList/Olive", {{"IsFriend", true}}));
+  EXPECT_TRUE(Allows("Sam", "UsersList/Sam/FriendsList/0", {{"IsFriend", true}}));
 }
 
 TEST_F(AccessRulesTest, TheFriendActionsWriteWhatTheyNeed) {

@@ -1,6 +1,10 @@
-// Who may read and write what in the cloud. A signed-in player reads any player's data and writes
-// their own. In another's they may leave only entries under their own id, and give a life only to a
-// confirmed friend. Whatever is not allowed here is refused.
+// Who may read and write what in the cloud, judged where the data lies from who asks, the path,
+// what is stored and what would be written, and from nothing that a game says of itself. A
+// signed-in player reads any player's data and writes their own, each value of its kind and of
+// bounded size. Into another's they write only what the friend actions need: an entry under their
+// own id where a suggestion or an invite link makes them friends, the notice of each action to
+// those it concerns, a life in answer to a request, and a referral once, from a new account,
+// through the inviter's link. Whatever is not allowed here is refused.
 #pragma once
 
 #include "platform/services/local/AccessPolicy.h"

@@ -44,16 +44,16 @@ struct EmbeddedServices::Parts {
         memory(options.profile),
         events(options.profile, answers),
         cloud(options.cloud, OperatorDefaults(), answers),
-        links(cloud, answers, options.link, memory.IsNewInstall()) {}
+        links(cloud, auth, answers, options.link, memory.IsNewInstall()) {}
 
   std::unique_ptr<StandInPresenter> presenter;
   AnswerQueue answers;
   DeviceMemory memory;
   EventLog events;
   LocalCloud cloud;
+  LocalAuth auth{cloud, memory, answers};
   LocalDeepLinks links;
   AccessRules rules;
-  LocalAuth auth{cloud, memory, answers};
   LocalRealtimeDatabase database{cloud, auth, rules};
   LocalDocumentDatabase documents{cloud, auth, rules, answers};
   LocalPush push{answers};

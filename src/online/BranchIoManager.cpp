@@ -57,6 +57,7 @@ void BranchIoManager::CallbackWithBranchUniversalObject(const Result<OpenedLink>
   if (!InitDone) return Log::Debug("Error : {}", link.error);
 
   customContentMetadata = link.value.metadata;
+  referringLink = link.value.address;
   Log::Debug("Link feature: {}, channel: {}", link.value.properties.feature,
              link.value.properties.channel);
   if (customContentMetadata.empty()) return;
@@ -76,7 +77,7 @@ void BranchIoManager::FetchData() {
   if (referrerFirebaseID.empty())
     Log::Debug("Referral------> no referrer id found in deep link");
   else
-    FirebaseAuthHandler::Refferal_Invite_Listener(referrerFirebaseID);
+    FirebaseAuthHandler::Refferal_Invite_Listener(referrerFirebaseID, referringLink);
 
   if (distributorId.empty())
     return Log::Debug("Referral------> no distributor id found in deep link");

@@ -26,6 +26,8 @@ class BranchIoManager : public Component {
   bool InitDone = false;
   LinkMetadata customContentMetadata;
   std::string referrerFirebaseID, distributorId, isFirstInstall;
+  // The link that opened the game: a referral names it, so that the cloud can tell whose it is.
+  std::string referringLink;
 
  private:
   void Awake() override { instance = this; }

@@ -28,14 +28,15 @@ class FirebaseAuthHandler : public Component {
                            const std::string& firebaseID_ToRemove,
                            std::function<void(Removal)> result = {});
 
-  // For a new player. Each is referred once, and keeps their first distributor for good.
-  static void Refferal_Invite_Listener(const std::string& inviterId);
+  // For a new player. Each is referred once, through the link that opened the game, and keeps
+  // their first distributor for good.
+  static void Refferal_Invite_Listener(const std::string& inviterId, const std::string& link);
   static void Distributor_Invite_Listener(const std::string& distributorId);
   // For a returning player: reads the distributor back, and opens the invite screen once a run.
   static void GetDistributorID();
 
  private:
-  static void CheckIsAlreadyReffered(const std::string& inviterId);
+  static void CheckIsAlreadyReffered(const std::string& inviterId, const std::string& link);
   static void SetRefferal_Data_Inviter(const std::string& inviterId);
 
   void Awake() override { instance = this; }

@@ -15,6 +15,7 @@ namespace vomple {
 namespace {
 
 constexpr const char* kIsReferredUser = "IsReferredUser";
+constexpr const char* kReferralLink = "ReferralLink";
 constexpr const char* kDistributorId = "distributorId";
 
 // A guest who goes on to sign in is referred again under the account's id. That carries the
@@ -81,20 +82,24 @@ void FirebaseAuthHandler::RemoveFriend(const std::string& firebaseID_Main,
   });
 }
 
-void FirebaseAuthHandler::Refferal_Invite_Listener(const std::string& inviterId) {
+void FirebaseAuthHandler::Refferal_Invite_Listener(const std::string& inviterId,
+                                                   const std::string& link) {
   if (inviterId == OwnId()) return Log::Debug("Referral------> Same referrer id as current user");
-  CheckIsAlreadyReffered(inviterId);
+  CheckIsAlreadyReffered(inviterId, link);
 }
 
-void FirebaseAuthHandler::CheckIsAlreadyReffered(const std::string& inviterId) {
+void FirebaseAuthHandler::CheckIsAlreadyReffered(const std::string& inviterId,
+                                                 const std::string& link) {
   if (OwnId().empty()) return Log::Debug("Check Reffered :: User id is null or empty");
   const auto goOn = [inviterId](const Outcome& write) {
     if (write.Ok()) Log::Debug("IsReferredUser set to true");
     SetRefferal_Data_Inviter(inviterId);
   };
-  SocialDocument::IfExists(OwnId(), [goOn](const Snapshot& own) {
+  // The cloud takes the referral, and the friendship, only through a link of the inviter's.
+  SocialDocument::IfExists(OwnId(), [goOn, link](const Snapshot& own) {
     if (own.Has(kIsReferredUser)) return Log::Debug("IsReferredUser Already");
-    Documents().Merge(SocialDocument::PathOf(OwnId()), {{kIsReferredUser, true}}, goOn);
+    Documents().Merge(SocialDocument::PathOf(OwnId()),
+                      {{kIsReferredUser, true}, {kReferralLink, link}}, goOn);
   });
 }
 

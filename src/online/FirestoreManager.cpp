@@ -127,8 +127,17 @@ void FirestoreManager::SendRequestForLife(const std::string& userId,
       failed);
 }
 
-void FirestoreManager::UpdateLifeOfFriend(const std::string& userId, int life) {
-  SocialDocument::MergeIfExists(userId, {{"Lives", life}, {Globals::LifeShared, true}});
+void FirestoreManager::UpdateLifeOfFriend(const std::string& userId, int life,
+                                          std::function<void()> then) {
+  if (!then) then = [] {};
+  const Json notice = {{"Lives", life}, {Globals::LifeShared, true}};
+  SocialDocument::IfExists(
+      userId,
+      [=](const Snapshot&) {
+        Services::Get().documents.Merge(SocialDocument::PathOf(userId), notice,
+                                        [then](const Outcome&) { then(); });
+      },
+      then);
 }
 
 void FirestoreManager::UpdateDataAtFriendEnd(const std::string& userId, const std::string& key1,

@@ -39,7 +39,9 @@ class FirestoreManager : public Component {
 
   // Writes into another player's document. `done` is told whether the friend has the request.
   static void SendRequestForLife(const std::string& userId, std::function<void(bool stored)> done);
-  static void UpdateLifeOfFriend(const std::string& userId, int life);
+  // `then` comes once the write has ended, or when there was none.
+  static void UpdateLifeOfFriend(const std::string& userId, int life,
+                                 std::function<void()> then = {});
   static void UpdateDataAtFriendEnd(const std::string& userId, const std::string& key1, bool added);
 
   // Clear what other players have left in the own document.

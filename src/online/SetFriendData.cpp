@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 #include "screens/AvatarSelection.h"
 #include "screens/NetworkTimeHandler.h"
 #include "screens/SettingsScript.h"
@@ -30,7 +31,8 @@ void SetFriendData::SetData(const Snapshot& record, const std::string& firebaseI
   fbUrl = record.Child("FbUrl").Text();
 
   level->text = "Level - " + record.Child("LevelsUnlocked").Text();
-  friendName->text = username == Globals::defaultName ? userType + "  User" : username;
+  const std::string name = username == Globals::defaultName ? userType + "  User" : username;
+  friendName->text = Utf8::Utf16Prefix(name, SettingsScript::kLongestName);
   SetAvatar();
   if (askLifeBtn) SetAskButtons();
 }

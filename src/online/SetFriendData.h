@@ -47,9 +47,11 @@ class SetFriendData : public Component {
   // Asks the back end to push a message to that player.
   static void CallFirebaseFunction(const std::string& userId, const std::string& templateKey,
                                    const std::string& txt);
+  // `done` comes when the answer is over, after any gift is stored.
   static void AnswerRequest(Ref<SetFriendData> row, const std::string& userId,
-                            const std::string& asked);
-  static void ShareLife(Ref<SetFriendData> row, const std::string& userId, int lives);
+                            const std::string& asked, std::function<void()> done);
+  static void ShareLife(Ref<SetFriendData> row, const std::string& userId, int lives,
+                        std::function<void()> done);
 };
 
 }  // namespace vomple

@@ -98,41 +98,52 @@ void SetFriendData::AskForLife() {
 
 void SetFriendData::GiveLife() {
   const auto give = [row = Row(this), id = UserFirebaseId, asked = lifeRequestTime](bool isFriend) {
-    // A double press gives one life. The request is used up whatever comes of it.
+    // A double press gives one life.
     if (row && !row->giveLifeBtn->Interactable()) return;
     if (row) row->giveLifeBtn->SetInteractable(false);
-    if (isFriend) {
-      AnswerRequest(row, id, asked);
-    } else {
-      Conclude(row, kNoLongerFriend);
-      HideFriendRow(id);
-    }
-    FirestoreManager::RemoveRequest(id, Globals::LifeRequestByFriend);
+    // The request is used up whatever comes of it, but only once a gift is stored: the cloud
+    // takes a gift only in answer to a request that is still there.
+    const auto useUp = [id] { FirestoreManager::RemoveRequest(id, Globals::LifeRequestByFriend); };
+    if (isFriend) return AnswerRequest(row, id, asked, useUp);
+    Conclude(row, kNoLongerFriend);
+    HideFriendRow(id);
+    useUp();
   };
   GetFriendList::CheckIsFriend(OwnId(), UserFirebaseId, give);
 }
 
-void SetFriendData::AnswerRequest(Row row, const std::string& userId, const std::string& asked) {
+void SetFriendData::AnswerRequest(Row row, const std::string& userId, const std::string& asked,
+                                  std::function<void()> done) {
   const double remaining = FirestoreManager::TimeLeftToAnswer(asked);
   Log::Debug("Time left {}", remaining);
-  if (remaining <= 0) return Conclude(row, "Request expired!");
+  if (remaining <= 0) {
+    Conclude(row, "Request expired!");
+    return done();
+  }
 
   Services::Get().database.Read(CloudRecord::PathOf(userId), [=](const Result<Snapshot>& record) {
     const std::optional<int> life = record.value.Child("Lives").Int();
-    if (!life) return AllowGiving(row);
-    if (*life >= Globals::maxlives || record.value.Child("InfiniteLivesActivated").Bool() == true)
-      return Conclude(row, "Player's lives are full!");
-    ShareLife(row, userId, *life + 1);
+    if (!life) {
+      AllowGiving(row);
+      return done();
+    }
+    if (*life >= Globals::maxlives || record.value.Child("InfiniteLivesActivated").Bool() == true) {
+      Conclude(row, "Player's lives are full!");
+      return done();
+    }
+    ShareLife(row, userId, *life + 1, done);
   });
 }
 
-void SetFriendData::ShareLife(Row row, const std::string& userId, int lives) {
+void SetFriendData::ShareLife(Row row, const std::string& userId, int lives,
+                              std::function<void()> done) {
   const auto announce = [=](const Outcome& write) {
     if (!write.Ok()) {
       AllowGiving(row);
-      return FirestoreManager::OpenInfoPopup(FirestoreManager::kSomethingWentWrong);
+      FirestoreManager::OpenInfoPopup(FirestoreManager::kSomethingWentWrong);
+      return done();
     }
-    FirestoreManager::UpdateLifeOfFriend(userId, lives);
+    FirestoreManager::UpdateLifeOfFriend(userId, lives, done);
     CallFirebaseFunction(userId, "life_shared", "Your friend shared a life");
     Conclude(row, "Life shared with a friend!");
   };

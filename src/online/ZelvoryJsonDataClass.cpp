@@ -74,6 +74,18 @@ struct Reader {
   bool operator()(AlwaysEmpty) const { return true; }
 };
 
+// As the game writes them, with no leniency for text that would parse.
+struct KindCheck {
+  const Json& value;
+
+  bool operator()(std::string U::*) const { return value.is_string(); }
+  bool operator()(int U::*) const { return value.is_number_integer(); }
+  bool operator()(double U::*) const { return value.is_number(); }
+  bool operator()(bool U::*) const { return value.is_boolean(); }
+  bool operator()(UserType U::*) const { return value.is_string(); }
+  bool operator()(AlwaysEmpty) const { return value == ""; }
+};
+
 }  // namespace
 
 Json ZelvoryJsonDataClass::From(const UserDetails& player) {
@@ -89,6 +101,13 @@ std::optional<UserDetails> ZelvoryJsonDataClass::Load(const Snapshot& node, User
   }
   if (node.Has(kGeneratedAvatar)) player.GeneratedAvatar = node.Child(kGeneratedAvatar).Text();
   return player;
+}
+
+bool ZelvoryJsonDataClass::IsOfKind(const std::string& key, const Json& value) {
+  if (key == kGeneratedAvatar) return value.is_string();
+  for (const Key& known : kKeys)
+    if (key == known.name) return std::visit(KindCheck{value}, known.field);
+  return true;
 }
 
 }  // namespace vomple

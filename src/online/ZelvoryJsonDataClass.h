@@ -18,6 +18,8 @@ struct ZelvoryJsonDataClass {
   static Json From(const UserDetails& player);
   // `player` with the keys that `node` holds copied over it; nothing when one does not parse.
   static std::optional<UserDetails> Load(const Snapshot& node, UserDetails player);
+  // Whether `value` is of the kind that the record keeps under `key`. Other keys hold any kind.
+  static bool IsOfKind(const std::string& key, const Json& value);
 };
 
 }  // namespace vomple

@@ -18,19 +18,12 @@
 namespace vomple {
 namespace {
 
-constexpr int kShortestName = 2, kLongestName = 50;
+constexpr int kShortestName = 2, kLongestName = SettingsScript::kLongestName;
 constexpr Seconds kErrorTime = 3;
-
-int Utf16Length(std::string_view text) {
-  int units = 0;
-  for (const std::string_view character : Utf8::Characters(text))
-    units += Utf8::CodePoint(character) > 0xffff ? 2 : 1;
-  return units;
-}
 
 // Why the name cannot be used, or null.
 const char* ObjectionTo(const std::string& name) {
-  if (const int length = Utf16Length(name); length < kShortestName || length > kLongestName) {
+  if (const int length = Utf8::Utf16Length(name); length < kShortestName || length > kLongestName) {
     Log::Debug("limit reached");
     return "Username must be min-2 and max-50 characters long.";
   }

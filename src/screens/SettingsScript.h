@@ -19,6 +19,8 @@ class ToggleGroup;
 class SettingsScript : public Component {
  public:
   static inline Ref<SettingsScript> instance;
+  // In UTF-16 units: the longest name a player may choose, and the most of one that is shown.
+  static constexpr int kLongestName = 50;
 
   void SettingBtnClick();
   void OnSupportBtnClick();

@@ -261,6 +261,16 @@ TEST(Friends, APictureThatCannotBeTrustedGivesTheFirstAvatar) {
         << id;
 }
 
+TEST(Friends, ANameIsShownNoLongerThanAPlayerMayChooseOne) {
+  SocialRun run;
+  const std::string fox = "\U0001F98A";  // two units of UTF-16
+  run.AddFriend("long", {{"UserName", std::string(49, 'a') + fox + std::string(100000, 'z')}});
+  run.AddFriend("fits", {{"UserName", std::string(48, 'b') + fox}});
+  run.Go({"Friends"});
+  EXPECT_THAT(Listed(&GetFriendList::friendList),
+              testing::UnorderedElementsAre(std::string(49, 'a'), std::string(48, 'b') + fox));
+}
+
 TEST(Friends, DataOfAnyShapeDoesNoHarm) {
   for (const char* text : {"5", R"("x")", "true", "[1]", R"({"ann":7,"a/b":{},"":[]})"}) {
     const Json odd = Json::parse(text);
@@ -296,23 +306,38 @@ TEST(Referrals, OnlyThoseThatWereMarkedArePaidAndEachOnlyOnce) {
   }
 }
 
-TEST(Referrals, ALinkCountsOnlyOnAFirstRunAndWithAPlainInviterId) {
+// A link written by hand names its inviter in the address, which anyone could do.
+TEST(Referrals, ALinkCountsOnlyOnAFirstRunAndOnlyIfTheInviterMadeIt) {
   const struct {
-    const char* inviter;
+    const char* byHand;  // the inviter id written into the address, or null for the made link
     bool firstRun, counts;
-  } cases[] = {{"ann", true, true}, {"ann", false, false}, {"ann%2FFriendsList%2Fx", true, false}};
-  for (const auto& [inviter, firstRun, counts] : cases) {
+  } cases[] = {{nullptr, true, true},
+               {nullptr, false, false},
+               {"ann%2FFriendsList%2Fx", true, false},
+               {"", true, false}};
+  for (const auto& [byHand, firstRun, counts] : cases) {
     TemporaryFolder folder;
-    Options options{.profile = folder / (firstRun ? "other" : "profile"),
-                    .cloud = folder / "cloud"};
-    GameRun(options).Do(R"(put UsersList/ann {"MyName":"ann"})");
-
+    Options options{.profile = folder / "inviter", .cloud = folder / "cloud"};
+    std::string inviter, link;
+    {
+      SocialRun maker(options);
+      maker.Go({"Invite", "CopyLink"});
+      maker.Put("UsersList/ann", {{"MyName", "ann"}});
+      inviter = maker.me;
+      link = maker.driver.device().clipboard;
+    }
+    if (byHand) {
+      if (*byHand) inviter = "ann";
+      link = "zelvory-vomple://invite/?INVITER_UID=" + (*byHand ? std::string(byHand) : inviter);
+    }
     options.profile = folder / "profile";
-    options.link = std::string("zelvory-vomple://invite/?INVITER_UID=") + inviter;
+    if (!firstRun) GameRun(options).Do("wait 1");
+
+    options.link = link;
     SocialRun run(options);
-    EXPECT_EQ(run.Stored("UsersList/" + run.me).contains("IsReferredUser"), counts) << inviter;
-    EXPECT_EQ(run.Stored("UsersList/ann/ReferredUserList").size(), counts ? 1u : 0u);
-    EXPECT_EQ(run.Stored("UsersList/" + run.me + "/FriendsList").size(), counts ? 1u : 0u);
+    EXPECT_EQ(run.Stored("UsersList/" + inviter + "/ReferredUserList").size(), counts ? 1u : 0u)
+        << link;
+    EXPECT_EQ(run.Stored("UsersList/" + inviter + "/FriendsList").size(), counts ? 1u : 0u);
   }
 }
 

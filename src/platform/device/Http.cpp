@@ -1,8 +1,10 @@
 #include "platform/device/Http.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <strings.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <list>
@@ -15,10 +17,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::chrono::milliseconds kBlockingTimeLimit = 2s;
-constexpr std::chrono::milliseconds kTimeLimit = 15s;
 constexpr std::size_t kSizeLimit = 4 << 20;
 constexpr long kMostRedirects = 5;
+
+struct Limits {
+  std::chrono::milliseconds time;
+  std::size_t size = kSizeLimit;
+  // Pictures come from addresses that players write, so they may come only from the open web.
+  bool publicOnly = false;
+};
+
+constexpr const char* kNotOnTheWeb = "The address is not on the open web";
+constexpr Limits kBlocking{2s}, kOrdinary{15s}, kPicture{10s, 2 << 20, true};
 
 HttpResponse Failure(std::string why) {
   HttpResponse response;
@@ -34,7 +44,8 @@ HttpResponse ReadDataAddress(const std::string& url) {
   constexpr std::string_view kMarker = ";base64,";
   const std::size_t marker = url.find(kMarker);
   if (marker == std::string::npos) return Failure("Only Base64 data addresses are read");
-  if (url.size() > kSizeLimit) return Failure("The data is too large");
+  if (url.size() > kPicture.size * 4 / 3 + marker + kMarker.size())
+    return Failure("The data is too large");
   auto bytes = Crypto::FromBase64(std::string_view(url).substr(marker + kMarker.size()));
   if (!bytes) return Failure("The data address is malformed");
   return {"", 200, {}, std::move(*bytes)};
@@ -43,15 +54,22 @@ HttpResponse ReadDataAddress(const std::string& url) {
 // One request on its way, and the response as far as it has come.
 class Transfer {
  public:
-  Transfer(const HttpRequest& request, std::chrono::milliseconds timeLimit) {
+  Transfer(const HttpRequest& request, const Limits& limits) : body_{limits.size, {}} {
     CURL* curl = handle_.get();
+    const char* protocols = limits.publicOnly ? "https" : "http,https";
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    // Checked at each connection, so that neither a redirect nor a name that resolves otherwise
+    // later leads inside.
+    if (limits.publicOnly) {
+      curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &Transfer::OpenPublicSocket);
+      curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &refusedAddress_);
+    }
     // A POST may carry a secret, which goes to the address asked and no further.
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.body ? 0L : 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body_);
@@ -68,11 +86,12 @@ class Transfer {
 
   HttpResponse Finish(CURLcode code) {
     if (code == CURLE_WRITE_ERROR) return Failure("The response is too large");
+    if (refusedAddress_) return Failure(kNotOnTheWeb);
     if (code != CURLE_OK) return Failure(curl_easy_strerror(code));
 
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-    HttpResponse response{"", static_cast<int>(status), {}, std::move(body_)};
+    HttpResponse response{"", static_cast<int>(status), {}, std::move(body_.text)};
     if (status / 100 != 2) response.error = fmt::format("HTTP status {}", status);
     for (curl_header* header = nullptr;
          (header = curl_easy_nextheader(Handle(), CURLH_HEADER, -1, header));)
@@ -81,18 +100,55 @@ class Transfer {
   }
 
  private:
+  struct Body {
+    std::size_t limit;
+    std::string text;
+  };
+
   static std::size_t Receive(char* data, std::size_t, std::size_t size, void* target) {
-    auto& received = *static_cast<std::string*>(target);
-    if (received.size() + size > kSizeLimit) return 0;
-    received.append(data, size);
+    auto& received = *static_cast<Body*>(target);
+    if (received.text.size() + size > received.limit) return 0;
+    received.text.append(data, size);
     return size;
+  }
+
+  static curl_socket_t OpenPublicSocket(void* refused, curlsocktype, curl_sockaddr* address) {
+    char numeric[INET6_ADDRSTRLEN] = "";
+    const sockaddr* peer = &address->addr;
+    const void* bytes = nullptr;
+    if (peer->sa_family == AF_INET)
+      bytes = &reinterpret_cast<const sockaddr_in*>(peer)->sin_addr;
+    else if (peer->sa_family == AF_INET6)
+      bytes = &reinterpret_cast<const sockaddr_in6*>(peer)->sin6_addr;
+    if (!bytes || !inet_ntop(peer->sa_family, bytes, numeric, sizeof numeric) ||
+        !Http::IsPublicAddress(numeric)) {
+      Log::Debug("A picture address leads to {}, which is not on the open web", numeric);
+      *static_cast<bool*>(refused) = true;
+      return CURL_SOCKET_BAD;
+    }
+    return socket(address->family, address->socktype, address->protocol);
   }
 
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr,
                                                                        curl_slist_free_all};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
-  std::string body_;
+  Body body_;
+  bool refusedAddress_ = false;
 };
+
+bool IsPublicIpv4(const unsigned char* a) {
+  const auto in = [a](unsigned first, unsigned second, int bits) {
+    const unsigned address = (unsigned{a[0]} << 24) | (unsigned{a[1]} << 16);
+    const unsigned net = (first << 24) | (second << 16);
+    const unsigned mask = bits == 0 ? 0 : ~0u << (32 - bits);
+    return ((address ^ net) & mask) == 0;
+  };
+  // This network, private, shared, loopback, link-local, private, test, private, benchmarking,
+  // multicast and reserved.
+  return !(in(0, 0, 8) || in(10, 0, 8) || in(100, 64, 10) || in(127, 0, 8) || in(169, 254, 16) ||
+           in(172, 16, 12) || (a[0] == 192 && a[1] == 0 && a[2] == 0) || in(192, 168, 16) ||
+           in(198, 18, 15) || a[0] >= 224);
+}
 
 }  // namespace
 
@@ -126,6 +182,16 @@ struct Http::State {
     return std::nullopt;
   }
 
+  void Start(const HttpRequest& request, const Limits& limits, Http::OnResponse done) {
+    if (auto refusal = Refusal(request.url)) {
+      ended.push_back({*refusal, std::move(done)});
+      return;
+    }
+    if (!multi) multi = curl_multi_init();
+    open.push_back({std::make_unique<Transfer>(request, limits), std::move(done)});
+    curl_multi_add_handle(multi, open.back().transfer->Handle());
+  }
+
   void Advance() {
     int count = 0;
     curl_multi_perform(multi, &count);
@@ -150,25 +216,38 @@ Http::~Http() = default;
 
 HttpResponse Http::Fetch(const HttpRequest& request) {
   if (auto refusal = state_->Refusal(request.url)) return *refusal;
-  Transfer transfer(request, kBlockingTimeLimit);
+  Transfer transfer(request, kBlocking);
   return transfer.Finish(curl_easy_perform(transfer.Handle()));
 }
 
 void Http::Send(const HttpRequest& request, OnResponse done) {
-  if (auto refusal = state_->Refusal(request.url)) {
-    state_->ended.push_back({*refusal, std::move(done)});
-    return;
-  }
-  if (!state_->multi) state_->multi = curl_multi_init();
-  state_->open.push_back({std::make_unique<Transfer>(request, kTimeLimit), std::move(done)});
-  curl_multi_add_handle(state_->multi, state_->open.back().transfer->Handle());
+  state_->Start(request, kOrdinary, std::move(done));
 }
 
 void Http::Download(const std::string& url, OnResponse done) {
   if (StartsWith(url, "data:"))
     state_->ended.push_back({ReadDataAddress(url), std::move(done)});
+  else if (!StartsWith(url, "https://"))
+    state_->ended.push_back({Failure("Pictures come only from https addresses"), std::move(done)});
   else
-    Send(HttpRequest::Get(url), std::move(done));
+    state_->Start(HttpRequest::Get(url), kPicture, std::move(done));
+}
+
+bool Http::IsPublicAddress(const std::string& numeric) {
+  unsigned char bytes[16] = {};
+  if (inet_pton(AF_INET, numeric.c_str(), bytes) == 1) return IsPublicIpv4(bytes);
+  if (inet_pton(AF_INET6, numeric.c_str(), bytes) != 1) return false;
+  const auto startsWith = [&bytes](std::initializer_list<unsigned char> prefix) {
+    return std::equal(prefix.begin(), prefix.end(), bytes);
+  };
+  // An IPv4 address written as IPv6, mapped or translated, is judged as IPv4.
+  if (startsWith({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff}) ||
+      startsWith({0, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0}))
+    return IsPublicIpv4(bytes + 12);
+  const bool unspecifiedOrLoopback = std::all_of(bytes, bytes + 15, [](auto b) { return !b; });
+  // Unique local, link-local, site-local and multicast.
+  return !unspecifiedOrLoopback && (bytes[0] & 0xfe) != 0xfc && bytes[0] != 0xfe &&
+         bytes[0] != 0xff;
 }
 
 void Http::Poll(std::chrono::milliseconds patience) {

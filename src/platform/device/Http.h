@@ -47,8 +47,11 @@ class Http {
   HttpResponse Fetch(const HttpRequest& request);
   // Answers in a later step, within 15 s.
   void Send(const HttpRequest& request, OnResponse done);
-  // A GET that also reads "data:" addresses, which is how a local account carries its picture.
+  // A picture, from a "data:" address (which is how a local account carries its picture) or from an
+  // https address on the open web, with a tighter size and time limit than other requests.
   void Download(const std::string& url, OnResponse done);
+  // Whether a numeric address lies on the open web: not loopback, private, link-local or the like.
+  static bool IsPublicAddress(const std::string& numeric);
 
   // For the application: moves the open requests on, waiting at most `patience` for the network,
   // and answers those that have ended.

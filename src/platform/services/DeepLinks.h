@@ -30,6 +30,7 @@ struct LinkProperties {
 struct OpenedLink {
   LinkMetadata metadata;  // Empty when no link opened the game.
   LinkProperties properties;
+  std::string address;  // The link, without its query; empty when none opened the game.
 };
 
 class DeepLinks {

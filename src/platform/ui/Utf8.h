@@ -24,6 +24,28 @@ struct Utf8 {
     for (const char byte : character.substr(1)) point = point << 6 | (byte & 0x3f);
     return point;
   }
+
+  // Length in UTF-16 units, as names are measured.
+  static int Utf16Length(std::string_view text) {
+    int units = 0;
+    for (const std::string_view character : Characters(text)) units += Utf16Units(character);
+    return units;
+  }
+
+  // The longest start of the text, in whole characters, that is at most `limit` UTF-16 units long.
+  static std::string_view Utf16Prefix(std::string_view text, int limit) {
+    std::size_t bytes = 0;
+    for (const std::string_view character : Characters(text)) {
+      if ((limit -= Utf16Units(character)) < 0) break;
+      bytes += character.size();
+    }
+    return text.substr(0, bytes);
+  }
+
+ private:
+  static int Utf16Units(std::string_view character) {
+    return CodePoint(character) > 0xffff ? 2 : 1;
+  }
 };
 
 }  // namespace vomple

@@ -12,8 +12,9 @@ namespace vomple {
 
 // Who issued a request.
 struct Identity {
-  std::string userId;        // Empty when signed out.
-  std::string formerUserId;  // The guest that the device has just left, or the user it deleted.
+  std::string userId;         // Empty when signed out.
+  std::string formerUserId;   // The guest that the device has just left, or the user it deleted.
+  bool accountIsNew = false;  // The session is the one in which the account was made.
 };
 
 class AccessPolicy {

@@ -47,6 +47,11 @@ void ExpectMap(const Json& value) {
   if (!value.is_object()) throw std::invalid_argument("A map is expected.");
 }
 
+std::string CodeOf(const std::string& link) {
+  const std::string path = link.substr(0, link.find_first_of("?#"));
+  return path.substr(path.rfind('/') + 1);
+}
+
 void ExpectDocument(const CloudPath& path) {
   if (path.Size() % 2 != 0) throw std::invalid_argument("Not the path of a document.");
 }
@@ -127,6 +132,15 @@ void CloudData::MergeDocument(const CloudPath& path, const Json& fields) {
 void CloudData::DeleteDocument(const CloudPath& path) {
   ExpectDocument(path);
   file_.Put(Shelf::Documents, path.Parent(), path.Last(), nullptr);
+}
+
+Json CloudData::ShortLink(const std::string& address) const {
+  if (!address.starts_with(kLinkAddress)) return nullptr;
+  return file_.Get(Shelf::Links, kLinkAddress, CodeOf(address));
+}
+
+void CloudData::AddShortLink(const std::string& code, const Json& link) {
+  file_.Put(Shelf::Links, kLinkAddress, code, link);
 }
 
 }  // namespace vomple

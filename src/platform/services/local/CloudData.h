@@ -28,6 +28,12 @@ class CloudData {
   void MergeDocument(const CloudPath& path, const Json& fields);
   void DeleteDocument(const CloudPath& path);
 
+  // Short links are "zelvory-vomple://invite/CODE". A stored link is null when there is none; the
+  // address may carry a query and a fragment.
+  static constexpr const char* kLinkAddress = "zelvory-vomple://invite/";
+  Json ShortLink(const std::string& address) const;
+  void AddShortLink(const std::string& code, const Json& link);
+
   CloudFile& File() { return file_; }
 
  private:

@@ -45,10 +45,11 @@ std::string AddUser(CloudFile& file, const Json& account) {
   return id;
 }
 
-AuthUser FindOrAddUser(CloudFile& file, const Credential& credential) {
+AuthUser FindOrAddUser(CloudFile& file, const Credential& credential, bool& made) {
   const StandInToken token = Verify(credential);
   std::string id = UserIdOf(file, token);
-  if (id.empty()) {
+  made = id.empty();
+  if (made) {
     id = AddUser(file, {{"provider", token.provider}, {"name", token.name}});
     file.Put(kShelf, token.provider, token.name, id);
   }
@@ -70,7 +71,8 @@ LocalAuth::LocalAuth(LocalCloud& cloud, DeviceMemory& memory, AnswerQueue& answe
   if (stored.Child("id").Text().empty()) return;
   session_ = {.user = {stored.Child("id").Text(), stored.Child("name").Text(),
                        stored.Child("anonymous").Bool().value_or(false)},
-              .began = stored.Child("since").Real().value_or(0)};
+              .began = stored.Child("since").Real().value_or(0),
+              .madeAccount = stored.Child("madeAccount").Bool().value_or(false)};
 }
 
 std::optional<AuthUser> LocalAuth::CurrentUser() const {
@@ -78,38 +80,44 @@ std::optional<AuthUser> LocalAuth::CurrentUser() const {
 }
 
 Identity LocalAuth::CurrentIdentity() const {
-  return {session_ ? session_->user.id : "", formerUserId_};
+  return {session_ ? session_->user.id : "", formerUserId_, session_ && session_->madeAccount};
 }
 
 void LocalAuth::SignInAnonymously(OnResult<AuthUser> done) {
-  const auto addGuest = [](CloudFile& file) {
+  const auto addGuest = [](CloudFile& file, bool& made) {
+    made = true;
     return AuthUser{.id = AddUser(file, {{"provider", "anonymous"}}), .anonymous = true};
   };
   Enter(Kind::Lasting, addGuest, std::move(done));
 }
 
 void LocalAuth::SignIn(Credential credential, OnResult<AuthUser> done) {
-  const auto identify = [credential](CloudFile& file) { return FindOrAddUser(file, credential); };
+  const auto identify = [credential](CloudFile& file, bool& made) {
+    return FindOrAddUser(file, credential, made);
+  };
   Enter(Kind::Lasting, identify, std::move(done));
 }
 
 void LocalAuth::SignInOverGuest(Credential credential, OnResult<AuthUser> done) {
-  const auto identify = [credential](CloudFile& file) { return FindOrAddUser(file, credential); };
+  const auto identify = [credential](CloudFile& file, bool& made) {
+    return FindOrAddUser(file, credential, made);
+  };
   Enter(Kind::TrialOverGuest, identify, std::move(done));
 }
 
-void LocalAuth::Enter(Kind kind, std::function<AuthUser(CloudFile&)> identify,
+void LocalAuth::Enter(Kind kind, std::function<AuthUser(CloudFile&, bool& made)> identify,
                       OnResult<AuthUser> done) {
   answers_.Post([=, this] {
     AuthUser user;
+    bool made = false;
     const Outcome outcome =
-        cloud_.Run(Access::Write, [&](CloudData& data) { user = identify(data.File()); });
+        cloud_.Run(Access::Write, [&](CloudData& data) { user = identify(data.File(), made); });
     if (outcome.Ok()) {
       ReturnToGuest();
       if (kind == Kind::TrialOverGuest && session_ && session_->user.anonymous)
         waitingGuest_ = session_;
       formerUserId_ = waitingGuest_ ? waitingGuest_->user.id : "";
-      session_ = {user, UnixTime()};
+      session_ = {user, UnixTime(), made};
       Remember();
     }
     if (done) done(outcome.Ok() ? Result<AuthUser>(user) : Result<AuthUser>(outcome));
@@ -188,7 +196,8 @@ void LocalAuth::Remember() {
   memory_.Set(kMemoryKey, {{"id", lasting->user.id},
                            {"name", lasting->user.displayName},
                            {"anonymous", lasting->user.anonymous},
-                           {"since", lasting->began}});
+                           {"since", lasting->began},
+                           {"madeAccount", lasting->madeAccount}});
 }
 
 }  // namespace vomple

@@ -32,13 +32,15 @@ class LocalAuth : public Auth {
  private:
   struct Session {
     AuthUser user;
-    double began = 0;     // Unix time
+    double began = 0;  // Unix time
+    bool madeAccount = false;
     std::string idToken;  // made on demand, and kept for this run only
   };
   enum class Kind { Lasting, TrialOverGuest };
 
-  // Queues a sign-in as the user that `identify` finds or makes.
-  void Enter(Kind kind, std::function<AuthUser(CloudFile&)> identify, OnResult<AuthUser> done);
+  // Queues a sign-in as the user that `identify` finds or makes; it tells whether it made one.
+  void Enter(Kind kind, std::function<AuthUser(CloudFile&, bool& made)> identify,
+             OnResult<AuthUser> done);
   Session& DemandSession();
   void Remember();
 

@@ -10,14 +10,7 @@
 namespace vomple {
 namespace {
 
-constexpr auto kShelf = CloudFile::Shelf::Links;
 constexpr std::size_t kCodeLength = 10;
-const std::string kAddress = "zelvory-vomple://invite/";
-
-std::string CodeOf(const std::string& link) {
-  const std::string path = link.substr(0, link.find_first_of("?#"));
-  return path.substr(path.rfind('/') + 1);
-}
 
 // Escapes can spell bytes that are no text at all.
 std::string DecodeText(const std::string& escaped) {
@@ -66,13 +59,14 @@ Result<OpenedLink> LocalDeepLinks::Resolve() {
 
   Snapshot stored;
   const Outcome outcome = cloud_.Run(CloudFile::Access::Read, [&](CloudData& data) {
-    stored = Snapshot(data.File().Get(kShelf, kAddress, CodeOf(openedBy_)));
+    stored = Snapshot(data.ShortLink(openedBy_));
   });
   if (!outcome.Ok()) return outcome;
 
   OpenedLink link{TextsOf(stored.Child("metadata")),
                   {stored.Child("feature").Text(), stored.Child("channel").Text(),
-                   TextsOf(stored.Child("controlParameters"))}};
+                   TextsOf(stored.Child("controlParameters"))},
+                  openedBy_.substr(0, openedBy_.find_first_of("?#"))};
   link.metadata.merge(QueryOf(openedBy_));
   if (!link.metadata.empty()) link.metadata[kFirstSessionKey] = firstSession_ ? "true" : "false";
   return link;
@@ -80,12 +74,15 @@ Result<OpenedLink> LocalDeepLinks::Resolve() {
 
 void LocalDeepLinks::CreateShortLink(LinkContent content, LinkProperties properties,
                                      OnResult<std::string> done) {
-  answers_.Post([this, done, link = ToJson(content, properties)] {
+  Json link = ToJson(content, properties);
+  // The maker is what shows whose invite the link is: its metadata can say anything.
+  link["maker"] = auth_.CurrentIdentity().userId;
+  answers_.Post([this, done, link] {
     const std::string code = Crypto::RandomId(kCodeLength);
-    const Outcome outcome = cloud_.Run(CloudFile::Access::Write, [&](CloudData& data) {
-      data.File().Put(kShelf, kAddress, code, link);
-    });
-    done(outcome.Ok() ? Result<std::string>(kAddress + code) : Result<std::string>(outcome));
+    const Outcome outcome = cloud_.Run(CloudFile::Access::Write,
+                                       [&](CloudData& data) { data.AddShortLink(code, link); });
+    done(outcome.Ok() ? Result<std::string>(CloudData::kLinkAddress + code)
+                      : Result<std::string>(outcome));
   });
 }
 

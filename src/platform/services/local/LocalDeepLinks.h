@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/services/DeepLinks.h"
+#include "platform/services/local/LocalAuth.h"
 #include "platform/services/local/LocalCloud.h"
 
 namespace vomple {
@@ -10,8 +11,10 @@ namespace vomple {
 class LocalDeepLinks : public DeepLinks {
  public:
   // `openedBy` is empty when no link opened the game.
-  LocalDeepLinks(LocalCloud& cloud, AnswerQueue& answers, std::string openedBy, bool firstSession)
+  LocalDeepLinks(LocalCloud& cloud, const LocalAuth& auth, AnswerQueue& answers,
+                 std::string openedBy, bool firstSession)
       : cloud_(cloud),
+        auth_(auth),
         answers_(answers),
         openedBy_(std::move(openedBy)),
         firstSession_(firstSession) {}
@@ -24,6 +27,7 @@ class LocalDeepLinks : public DeepLinks {
   Result<OpenedLink> Resolve();
 
   LocalCloud& cloud_;
+  const LocalAuth& auth_;
   AnswerQueue& answers_;
   std::string openedBy_;
   bool firstSession_;

@@ -55,9 +55,8 @@ Outcome LocalShare::Hand(ShareChannel channel, const ShareMessage& message) {
 // A mail program may open nowhere to be seen, or not at all, so the mail is shown first.
 void LocalShare::OpenMail(const ShareMessage& message, OnDone closed) {
   standIns_.Ask({.title = "Mail",
-                 .message = "Your mail program is given this mail to send:\n\n" + message.subject +
-                            "\n" + message.text,
-                 .confirmLabel = "Write the mail"},
+                 .message = "For your mail program:\n" + message.subject + "\n" + message.text,
+                 .confirmLabel = "Write it"},
                 [=](const Outcome& outcome, const StandInReply&) {
                   const Outcome handed = outcome.Ok() ? Hand(ShareChannel::Mail, message) : outcome;
                   if (closed) closed(handed);

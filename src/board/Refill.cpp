@@ -4,7 +4,6 @@
 #include "board/LoadLevelData.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
-#include "platform/scene/Tween.h"
 #include "specials/HingedTile.h"
 #include "state/ArrangeTiles.h"
 #include "state/Globals.h"
@@ -18,7 +17,6 @@ namespace {
 
 // Up to this level the goal and neighbour rules get a larger share of the draws.
 constexpr int kLastGentleLevel = 5;
-constexpr Seconds kFadeIn = 0.15f;
 // An orange goal gets no help from the refill.
 constexpr KindSet kFavouredColours = {GREEN, RED, BLUE, YELLOW, PURPLE};
 
@@ -122,8 +120,6 @@ void LoadLevelData::Refill(Cell cell) {
   GameObject& piece = tile.gameObject();
   piece.SetActive(true);
   piece.SetPosition({piece.Position().x, board.tilesSpawnPoint->Position().y});
-  piece.opacity = 0;
-  Tween::Fade(piece, 1, kFadeIn).Eased(Ease::InQuad);
   AnimateFall(tile);
 }
 

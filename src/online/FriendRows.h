@@ -22,6 +22,8 @@ struct FriendRows {
   Template prefab;
   Ref<GameObject> parent;
   Ref<GameObject> emptyState;
+  // Holds the empty state, which shows only while it is also shown.
+  Ref<GameObject> settled;
   std::vector<Ref<SetFriendData>> rows;  // built since the popup was opened
 };
 

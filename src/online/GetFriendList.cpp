@@ -30,7 +30,7 @@ void GetFriendList::FriendTabOpen() {
   if (FriendsLoaded) {
     FirestoreManager::instance->CheckForDataUpdate();
   } else {
-    Loader->SetActive(true);
+    OpenLoader();
     friendList.Clear();
     suggestedList.Clear();
     FirestoreManager::instance->GetSendLifeRequestTime();
@@ -45,7 +45,7 @@ void GetFriendList::GiveLifeTabOpen() {
   if (GiveLifeLoaded) {
     FirestoreManager::instance->CheckForDataUpdate();
   } else {
-    Loader->SetActive(true);
+    OpenLoader();
     lifeRequestedList.Clear();
     FirestoreManager::instance->GetLifeRequests();
     Invoke(&GetFriendList::CloseLoader, kGiveLifeLoaderTime);
@@ -58,10 +58,25 @@ void GetFriendList::GiveLifeTabOpen() {
 void GetFriendList::ClosePopup() {
   FriendPopup->SetActive(false);
   FriendsLoaded = GiveLifeLoaded = false;
+  rowsOnTheirWay_ = 0;
   for (FriendRows* list : {&friendList, &suggestedList, &lifeRequestedList}) list->rows.clear();
 }
 
-void GetFriendList::CloseLoader() { Loader->SetActive(false); }
+void GetFriendList::OpenLoader() {
+  Loader->SetActive(true);
+  ShowEmptyStates();
+}
+
+void GetFriendList::CloseLoader() {
+  Loader->SetActive(false);
+  ShowEmptyStates();
+}
+
+void GetFriendList::ShowEmptyStates() {
+  const bool settled = !Loader->ActiveSelf() && rowsOnTheirWay_ == 0;
+  for (const FriendRows* list : {&friendList, &suggestedList, &lifeRequestedList})
+    if (list->settled) list->settled->SetActive(settled);
+}
 
 void GetFriendList::ForgetPlayer() {
   Cancel();
@@ -92,7 +107,7 @@ void GetFriendList::GetFriendsOfFriends(const std::string& id) {
     Log::Debug("Adding Suggested firebase ID : {} || Suggest from :: {}", other, id);
     self.GetFirebaseData(other, "", FriendPrefabType::Suggested);
   };
-  Loader->SetActive(true);
+  OpenLoader();
   ForEachFriendOf(id, "Friends of Friends list",
                   Bind(this, [id, suggest](GetFriendList& self, const std::string& other) {
                     if (other != OwnId())
@@ -141,6 +156,7 @@ void GetFriendList::CheckIsFriend(const std::string& mainID, const std::string& 
 void GetFriendList::GetFirebaseData(const std::string& firebaseId,
                                     const std::string& lifeRequestTime,
                                     FriendPrefabType prefabType) {
+  ++rowsOnTheirWay_;
   Services::Get().database.Read(
       CloudRecord::PathOf(firebaseId),
       Bind(this, &GetFriendList::AddRow, firebaseId, lifeRequestTime, prefabType));
@@ -149,6 +165,8 @@ void GetFriendList::GetFirebaseData(const std::string& firebaseId,
 
 void GetFriendList::AddRow(const std::string& firebaseId, const std::string& lifeRequestTime,
                            FriendPrefabType prefabType, const Result<Snapshot>& record) {
+  rowsOnTheirWay_ = std::max(0, rowsOnTheirWay_ - 1);
+  ShowEmptyStates();
   if (!record.value.Exists()) return Log::Debug("Unable to find this id {}", firebaseId);
   if (RowsOf(prefabType).Find(firebaseId)) return;
   if (prefabType == FriendPrefabType::Suggested && friendList.Find(firebaseId)) return;

@@ -55,8 +55,12 @@ class GetFriendList : public Component {
   void AddRow(const std::string& firebaseId, const std::string& lifeRequestTime,
               FriendPrefabType prefabType, const Result<Snapshot>& record);
   FriendRows& RowsOf(FriendPrefabType prefabType);
+  void OpenLoader();
+  // A list says that it is empty only once nothing is loading, and no row is on its way.
+  void ShowEmptyStates();
 
   bool FriendsLoaded = false, GiveLifeLoaded = false;
+  int rowsOnTheirWay_ = 0;
   std::string removeID;  // whose removal waits for confirmation
 };
 

@@ -23,6 +23,9 @@
 namespace vomple {
 namespace {
 
+// Offers lie over the whole home screen, the flying stars and the swollen play button included.
+constexpr int kOffersOrder = kHudOrder + 5;
+
 HomeSlots EmptySlots(Node managers, CoinUpdate& coins) {
   return {.splash = managers.Add<SplashScreenScript>(),
           .coins = coins,
@@ -36,7 +39,7 @@ HomeSlots EmptySlots(Node managers, CoinUpdate& coins) {
           .storiesTab = Node("StoriesSlot"),
           .friendsTab = Node("FriendsSlot"),
           .inviteTab = Node("InviteSlot"),
-          .offers = Layer("Offers"),
+          .offers = CanvasLayer("Offers", kOffersOrder),
           .panels = Layer("Panels"),
           .shop = Layer("ShopLayer"),
           .updatePrompt = Layer("UpdatePrompt"),

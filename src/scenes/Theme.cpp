@@ -122,10 +122,14 @@ Node ProgressBar(float width, float height) {
   return bar;
 }
 
-Node TextField(std::string name, float width) {
+Node TextField(std::string name, float width, std::string hint) {
   const Node box = Box(Skin::Field, width, 104).Named(std::move(name));
   InputField& field = box.Add<InputField>();
-  return box.Holding({Label("").Size(width - 56, 76).Into(field.label),
+  const TextStyle typed = NameStyle(Ink());
+  TextStyle faint = typed;
+  faint.color = kInk.Faded(0.45f);
+  return box.Holding({Label("", typed).Size(width - 56, 76).Into(field.label),
+                      Label(std::move(hint), faint).Size(width - 56, 76).Into(field.hint),
                       Ground(Skin::Highlight).Stretch(-12).Hidden().Into(field.focusLook)});
 }
 

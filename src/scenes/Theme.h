@@ -40,6 +40,12 @@ constexpr TextStyle Fancy(float size = 80) {
   return {.size = size, .color = kGold, .outline = kInk, .font = Font::Title};
 }
 
+// A player's name: one line, cut short with an ellipsis rather than shrunk out of sight.
+constexpr TextStyle NameStyle(TextStyle style) {
+  style.shorten = true;
+  return style;
+}
+
 // Green goes on, red closes.
 enum class Hue { Green, Red, Blue, Gold, Purple };
 // The nine-slice grounds.
@@ -77,7 +83,8 @@ Node Badge(std::string text);
 Node Counter(Sprite icon, std::string text, float width = 280);
 // A trough with a `Slider`, whose `fill` is the bar.
 Node ProgressBar(float width, float height = 48);
-Node TextField(std::string name, float width);
+// `hint` shows while the field is empty and not being typed in.
+Node TextField(std::string name, float width, std::string hint = "");
 
 // Gives any node a `Button` that clicks and runs `action`. The driver presses it by `name`.
 Node Pressable(std::string name, Node look, Action action);

@@ -86,7 +86,11 @@ void SettingsScript::SetMusicWork() {
   InitializeDatabase::UpdateLocalData();
 }
 
-void SettingsScript::SetUsername() { username->SetValue(Globals::userDetails.UserName); }
+void SettingsScript::SetUsername() {
+  // A new player's name is only a hint to choose one, so typing starts from an empty field.
+  const std::string& name = Globals::userDetails.UserName;
+  username->SetValue(name == Globals::defaultName ? "" : name);
+}
 
 void SettingsScript::ResetEditField(bool locked) {
   username->SetInteractable(!locked);
@@ -101,8 +105,9 @@ void SettingsScript::EditName() {
 }
 
 void SettingsScript::EditComplete() {
-  const std::string& name = username->Value();
   std::string& stored = Globals::userDetails.UserName;
+  const bool untouched = username->Value().empty() && stored == Globals::defaultName;
+  const std::string name = untouched ? stored : username->Value();
   if (name == stored) return ResetEditField(true);
   if (const char* objection = ObjectionTo(name)) return ShowErrorBriefly(objection);
 

@@ -41,7 +41,7 @@ class SplashScreenScript : public Component {
   // Shows any short notice for two seconds.
   void OpenSessionExpired(const std::string& info);
   void CloseSessionExpired();
-  // Takes the overlay down and asks the player to try again.
+  // Takes the overlay down and asks the player, for three seconds, to try again.
   void OpenTryAgain();
   // Says why the start-up stopped, and offers to run it again. Where that may never help,
   // `offerLogin` also offers the way to the login screen.
@@ -79,10 +79,14 @@ class SplashScreenScript : public Component {
  private:
   void Awake() override;
   void ShowAccountButtons();
+  void CloseTryAgain(int shown);
   void SetUI();
   void SetData();
   void ShowEarnedStars();
   void ShowLevelRise();
+
+  // Counts the showings of the try-again notice, so that only the latest one's time ends it.
+  int tryAgainShown_ = 0;
 };
 
 }  // namespace vomple

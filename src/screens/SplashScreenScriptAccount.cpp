@@ -19,6 +19,8 @@
 namespace vomple {
 namespace {
 
+constexpr Seconds kTryAgainTime = 3;
+
 void SignOutOfServices() {
   Log::Debug("logout!! ");
   if (Globals::FBSignedIn || Globals::userDetails.userType == UserType::FACEBOOK) {
@@ -65,7 +67,12 @@ void SplashScreenScript::CloseSessionExpired() { SessionExpired->SetActive(false
 
 void SplashScreenScript::OpenTryAgain() {
   tryAgainPopup->SetActive(true);
+  Invoke(Bind(this, &SplashScreenScript::CloseTryAgain, ++tryAgainShown_), kTryAgainTime);
   CloseLoadingScreen();
+}
+
+void SplashScreenScript::CloseTryAgain(int shown) {
+  if (shown == tryAgainShown_) tryAgainPopup->SetActive(false);
 }
 
 void SplashScreenScript::OpenStartUpFailure(const std::string& why, bool offerLogin) {

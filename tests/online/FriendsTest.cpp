@@ -167,6 +167,31 @@ TEST(Friends, OldAndUnreadableRequestsAreDropped) {
   EXPECT_FALSE(GetFriendList::instance->NotificationDot->ActiveSelf());
 }
 
+TEST(Friends, AListSaysThatItIsLoadingOrWhatItHolds) {
+  const std::string none = "Nobody needs a life just now.";
+  SocialRun run;
+  const auto loading = [] { return GetFriendList::instance->Loader->ActiveSelf(); };
+  run.Go({"Friends"});
+  run.Press("GiveLifeTab");
+  EXPECT_TRUE(loading());
+  EXPECT_FALSE(run.Shows(none));
+  run.Wait(3);
+  EXPECT_FALSE(loading());
+  EXPECT_TRUE(run.Shows(none));
+
+  run.AddFriend("ann");
+  run.AskMe("ann", 10);
+  run.Go({"CloseFriends", "Friends"});
+  run.Press("GiveLifeTab");
+  // The loader goes as soon as the row is asked for, and the row follows.
+  for (int step = 0; step < 60; ++step) {
+    EXPECT_FALSE(run.Shows(none)) << "at step " << step;
+    run.Wait(1.0f / 60);
+  }
+  EXPECT_THAT(Listed(&GetFriendList::lifeRequestedList), ElementsAre("ann"));
+  EXPECT_FALSE(run.Shows(none));
+}
+
 TEST(Friends, ARequestIsUsedUpWhateverComesOfTheGift) {
   const struct {
     const char *meanwhile, *message;
@@ -353,6 +378,9 @@ TEST(Invites, TheLinkIsBuiltOncePerPlayerAndSharedOncePerPress) {
   const std::string link = device.clipboard;
   run.Go({"CloseInvite", "Invite", "CloseInvite", "Invite", "ShareMail"});
   EXPECT_FALSE(run.CanPress("ShareText"));
+  EXPECT_THAT(run.driver.Texts(), testing::Contains(testing::HasSubstr("Check out this app.")));
+  EXPECT_THAT(device.openedUrls, testing::IsEmpty()) << "The mail opened before it was shown.";
+  run.Go({"StandInConfirm"});
   EXPECT_THAT(device.openedUrls,
               ElementsAre("mailto:?subject=Check%20out%20this%20app.&body=I%20can%27t%20stop%20"
                           "playing%21%20Get%20it%20here%0A%20zelvory-vomple%3A%2F%2Finvite%2F" +

@@ -156,7 +156,12 @@ TEST(SignIn, ARefusedOrCancelledDialogLeavesTheLoginScreenUsable) {
       game.Press(provider);
       game.Press(answer);
       EXPECT_TRUE(game.ShowsSoon("Try Again!")) << provider << " " << answer;
-      game.Press("CloseTryAgain");
+      // A refusal is closed by hand, and the notice of a cancel ends by itself.
+      if (answer == std::string("StandInFail"))
+        game.Press("CloseTryAgain");
+      else
+        game.Wait(3);
+      EXPECT_FALSE(game.Shows("Try Again!")) << provider << " " << answer;
       EXPECT_TRUE(game.CanPress("Guest"));
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Stack.h"
+#include "platform/ui/Text.h"
 #include "support/Stage.h"
 
 namespace vomple {
@@ -102,6 +103,54 @@ TEST_F(UiTest, AnyTextStaysInsideItsBox) {
     EXPECT_GE(ink.corner.x, kOverhang - 2) << text;
     EXPECT_LE(ink.corner.x + ink.size.x, 200 + kOverhang + 2) << text;
     EXPECT_LE(ink.size.y, 64) << text;
+  }
+}
+
+TEST_F(UiTest, AHintGivesWayToTypingAndACaretShowsWhereTypingGoes) {
+  const Node box("field", {Node("label").With<Text>(), Node("hint").With<Text>("Your name")});
+  Root().Holding({box});
+  InputField& field = box.Add<InputField>();
+  field.label = box->Children()[0]->Get<Text>();
+  field.hint = box->Children()[1]->Get<Text>();
+  Steps(1);
+  EXPECT_TRUE(field.hint->gameObject().ActiveSelf());
+  EXPECT_FALSE(field.label->style.caret);
+
+  field.Focus();
+  Steps(1);
+  EXPECT_FALSE(field.hint->gameObject().ActiveSelf()) << "The hint stays while typing.";
+  EXPECT_TRUE(field.label->style.caret);
+  engine.input.Type("Mira");
+  Steps(1);
+  EXPECT_EQ(field.Value(), "Mira");
+  EXPECT_EQ(field.label->text, "Mira");
+
+  field.SetInteractable(false);
+  Steps(1);
+  EXPECT_FALSE(field.label->style.caret);
+  EXPECT_FALSE(field.hint->gameObject().ActiveSelf()) << "The hint shows over a name.";
+}
+
+TEST_F(UiTest, ANameStaysLegibleOnOneLineAndIsCutShortWithAnEllipsis) {
+  const struct {
+    std::string name, begins, ends;
+    bool caret = false;
+  } cases[] = {
+      {"Mira", "Mira", "Mira"},
+      {"Cassandra of Essex and the Western Isles", "Cassandra", "…"},
+      {"Wolfeschlegelsteinhausenbergerdorff", "Wolfe", "…"},
+      {"Two\nlines", "Two lines", "Two lines"},
+      {"Wolfeschlegelsteinhausenbergerdorff", "…", "dorff", true},
+      {"", "", "", true},
+  };
+  Typesetter typesetter;
+  for (const auto& [name, begins, ends, caret] : cases) {
+    const TextStyle style{.size = 40, .shorten = true, .caret = caret};
+    const Typesetter::Layout layout = typesetter.Fit(name, style, {300, 60});
+    ASSERT_EQ(layout.lines.size(), 1u) << name;
+    const std::string& line = layout.lines.front();
+    EXPECT_TRUE(line.starts_with(begins) && line.ends_with(ends)) << name << " gave " << line;
+    EXPECT_GE(layout.size, 32) << name;
   }
 }
 

@@ -1,6 +1,7 @@
 // The settings panel: the switches, the name, the player's picture and the links.
 #include "platform/device/Crypto.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "screens/Base64Handler.h"
 #include "state/Globals.h"
 #include "support/HomeRun.h"
@@ -72,6 +73,22 @@ TEST(SettingsPanel, ANameIsStoredIntactOrRefusedWithItsReason) {
     game.Wait(3);
     EXPECT_FALSE(game.CanPress("CloseError"));
   }
+}
+
+TEST(SettingsPanel, TheDefaultNameIsAHintThatTypingReplaces) {
+  GameRun game;
+  SignInAsGuest(game);
+  OpenSettings(game);
+  EXPECT_EQ(Find("NameField")->Get<InputField>()->Value(), "");
+  EXPECT_TRUE(game.Shows(Globals::defaultName));
+  game.Press("EditName");
+  game.Press("SaveName");
+  EXPECT_TRUE(game.CanPress("EditName")) << "Leaving the hint is no change.";
+
+  game.Press("EditName");
+  InputField::Focused()->Type("Mira");
+  game.Press("SaveName");
+  EXPECT_EQ(Stored(game, "UserName"), "Mira");
 }
 
 TEST(SettingsPanel, AGuestPicksABuiltInAvatarButCannotCreateOne) {
@@ -147,6 +164,15 @@ TEST(SettingsPanel, AFacebookPictureThatCannotBeHadGivesTheFirstBuiltInAvatar) {
     ReloadHome(game);
     EXPECT_EQ(ShownPicture().Name(), "avatars/fox") << url;
   }
+}
+
+TEST(SettingsPanel, SupportIsOfferedOnlyWithAPageToOpen) {
+  GameRun game;
+  SignInAsGuest(game);
+  OpenSettings(game);
+  EXPECT_TRUE(game.CanPress("Music"));
+  EXPECT_FALSE(game.CanPress("Support"));
+  EXPECT_FALSE(game.Shows("Support"));
 }
 
 TEST(SettingsPanel, SupportAndUpdateOpenTheirPages) {

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "board/LoadLevelData.h"
+#include "platform/render/DisplayList.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
 #include "state/ArrangeTiles.h"
 #include "state/BackGroundScript.h"
 #include "support/BoardRun.h"
@@ -123,6 +125,39 @@ TEST(Borders, TheFrameRunsAlongEveryEdgeOfThePlayableArea) {
       EXPECT_EQ(square.localScale, Vec2(hole ? BackGroundScript::kHoleScale : 1));
     }
   }
+}
+
+// Whether the drawable is part of a piece on the board.
+bool OfAPiece(const Drawable& drawable) {
+  for (const GameObject* object = &drawable.gameObject(); object; object = object->Parent())
+    if (object->name.starts_with("Tile_")) return true;
+  return false;
+}
+
+TEST(Borders, PiecesAreDrawnOnlyOverTheCells) {
+  // The red group empties the first two columns, so that new pieces fall in from above the board
+  // and past the hole in the corner.
+  auto game = Play({". R Y", "R R B", "G B Y"}, {{"BLUE", 20}});
+  const ArrangeTiles& board = Board();
+  const Camera& camera = Camera::Main();
+  const Vec2 hole = camera.ToCanvas(board.SlotAt({0, 0}).Position());
+  const Vec2 top = camera.ToCanvas(board.SlotAt({0, 1}).Position());
+  const Vec2 aboveTheBoard = top + (top - camera.ToCanvas(board.SlotAt({1, 1}).Position()));
+  const float halfACell = Length(top - hole) / 2;
+
+  game.Touch(1, 1);
+  bool passed = false;
+  for (int step = 0; step < 30; ++step) {
+    for (const Shown& shown : DisplayList()) {
+      if (!OfAPiece(*shown.drawable) || shown.clip.Empty()) continue;
+      EXPECT_FALSE(shown.clip.Contains(hole)) << "over the hole, at step " << step;
+      EXPECT_FALSE(shown.clip.Contains(aboveTheBoard)) << "above the board, at step " << step;
+      for (const Vec2 place : {hole, aboveTheBoard})
+        passed |= Length(shown.posed.position - place) < halfACell;
+    }
+    game.Wait(1.0f / 60);
+  }
+  EXPECT_TRUE(passed) << "No piece fell past the places looked at.";
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ struct TextStyle {
   Color outline = kClear;
   Font font = Font::Body;
   Align align = Align::Centre;
+  // One line that shrinks only a little and is then cut short with an ellipsis, as names are.
+  bool shorten = false;
+  // A caret after the text, as where typing goes. A shortened line then keeps its end.
+  bool caret = false;
 };
 
 class Painter {

@@ -87,8 +87,9 @@ void SdlPainter::Draw(const Sprite& sprite, const Stamp& stamp) {
 }
 
 void SdlPainter::Write(const std::string& text, const TextStyle& style, Vec2 box) {
-  if (text.empty()) return;
-  const int manner = static_cast<int>(style.size) << 4 | int(style.font) << 2 | int(style.align);
+  if (text.empty() && !style.caret) return;
+  const int manner = static_cast<int>(style.size) << 6 | int(style.caret) << 5 |
+                     int(style.shorten) << 4 | int(style.font) << 2 | int(style.align);
   const TextureCache::Subject subject{
       .looks = {0, int(box.x), int(box.y), manner, std::bit_cast<int>(style.color),
                 std::bit_cast<int>(style.outline)},

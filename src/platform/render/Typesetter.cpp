@@ -23,6 +23,11 @@ constexpr float kLineHeight = 1.22f, kBaselineBelowMiddle = 0.35f, kOutline = 0.
 // In pixels. A thinner one does not part small white words from a pale ground.
 constexpr float kThinnestOutline = 1.6f;
 constexpr float kSmallestSize = 10;
+// A shortened line shrinks no further than this share of its size, which stays easy to read.
+constexpr float kLeastShortenedShare = 0.8f;
+// In font sizes: the caret's width, and the room kept for it after the text.
+constexpr float kCaretWidth = 0.07f, kCaretRoom = 0.15f;
+constexpr const char* kEllipsis = "\u2026";
 constexpr std::size_t kMostOpenFonts = 16, kMostWidths = 2000;
 
 // The page's shapes, grown by `radius` and dropped a little, in one colour.
@@ -129,7 +134,33 @@ Typesetter::Layout Typesetter::Wrap(const std::string& text, Font font, float si
   return layout;
 }
 
+Typesetter::Layout Typesetter::Shorten(const std::string& text, const TextStyle& style, Vec2 box) {
+  std::string line = text;
+  std::ranges::replace(line, '\n', ' ');
+  const float room = box.x - (style.caret ? kCaretRoom * style.size : 0);
+  const float least = std::max(kSmallestSize, style.size * kLeastShortenedShare);
+  float size = std::min(style.size, box.y);
+  while (size * 0.95f >= least && Width(line, style.font) * size > room) size *= 0.95f;
+  if (Width(line, style.font) * size <= room) return {{line}, size};
+
+  // Whole characters go from the end, or from the start when the caret marks the end.
+  std::vector<std::string_view> characters = Utf8::Characters(line);
+  const auto kept = [&] {
+    std::string joined;
+    for (const std::string_view character : characters) joined += character;
+    const std::size_t first = joined.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string(kEllipsis);
+    const std::size_t last = joined.find_last_not_of(' ');
+    joined = joined.substr(first, last + 1 - first);
+    return style.caret ? kEllipsis + joined : joined + kEllipsis;
+  };
+  while (!characters.empty() && Width(kept(), style.font) * size > room)
+    characters.erase(style.caret ? characters.begin() : characters.end() - 1);
+  return {{kept()}, size};
+}
+
 Typesetter::Layout Typesetter::Fit(const std::string& text, const TextStyle& style, Vec2 box) {
+  if (style.shorten) return Shorten(text, style, box);
   for (float size = style.size;; size *= 0.95f) {
     Layout layout = Wrap(text, style.font, size, box.x);
     const float height = size * (1 + kLineHeight * (std::ssize(layout.lines) - 1));
@@ -140,7 +171,7 @@ Typesetter::Layout Typesetter::Fit(const std::string& text, const TextStyle& sty
 }
 
 void Typesetter::DrawLine(Bitmap& page, const std::string& line, const TextStyle& style, int size,
-                          Vec2 middleLeft, float width) {
+                          Vec2 middleLeft, float width, bool caret) {
   const SDL_Color color{style.color.r, style.color.g, style.color.b, 255};
   std::vector<std::pair<Bitmap, int>> pieces;
   float spare = width;
@@ -157,6 +188,7 @@ void Typesetter::DrawLine(Bitmap& page, const std::string& line, const TextStyle
                         ascent);
     spare -= pieces.back().first.Size().x;
   }
+  if (caret) spare -= size * kCaretRoom;
   const float share = style.align == Align::Left ? 0 : style.align == Align::Centre ? 0.5f : 1;
   Pixels pen(std::lround(middleLeft.x + spare * share),
              std::lround(middleLeft.y + size * kBaselineBelowMiddle));
@@ -164,6 +196,16 @@ void Typesetter::DrawLine(Bitmap& page, const std::string& line, const TextStyle
     page.Overlay(piece, pen - Pixels(0, ascent));
     pen.x += piece.Size().x;
   }
+  if (caret) DrawCaret(page, style, size, {pen.x + size * kCaretRoom * 0.6f, middleLeft.y});
+}
+
+void Typesetter::DrawCaret(Bitmap& page, const TextStyle& style, int size, Vec2 middle) {
+  const Pixels extent(std::max(2L, std::lround(size * kCaretWidth)), std::lround(size * 1.1f));
+  const Pixels corner = Pixels(middle) - extent / 2;
+  const std::uint32_t ink = 0xffu << 24 | style.color.r << 16 | style.color.g << 8 | style.color.b;
+  for (int y = std::max(0, corner.y); y < std::min(page.Size().y, corner.y + extent.y); ++y)
+    for (int x = std::max(0, corner.x); x < std::min(page.Size().x, corner.x + extent.x); ++x)
+      page.Row(y)[x] = ink;
 }
 
 Bitmap Typesetter::Render(const std::string& text, const TextStyle& style, Vec2 box,
@@ -180,7 +222,8 @@ Bitmap Typesetter::Render(const std::string& text, const TextStyle& style, Vec2 
   Bitmap page(pixels);
   float middle = (pixels.y - lineHeight * (std::ssize(layout.lines) - 1)) / 2;
   for (const std::string& line : layout.lines) {
-    DrawLine(page, line, style, size, {overhang * scale, middle}, box.x * scale);
+    DrawLine(page, line, style, size, {overhang * scale, middle}, box.x * scale,
+             style.caret && &line == &layout.lines.back());
     middle += lineHeight;
   }
   if (style.outline.a == 0) return page;

@@ -21,18 +21,21 @@ class Typesetter {
   Typesetter(const Typesetter&) = delete;
   ~Typesetter();
 
+  struct Layout {
+    std::vector<std::string> lines;
+    float size;
+    bool brokeWord = false;
+  };
+
   // A bitmap of `pixels` that covers `box` and its overhang.
   Bitmap Render(const std::string& text, const TextStyle& style, Vec2 box, Pixels pixels);
+  // The lines, and the size of type, with which the text fills the box.
+  Layout Fit(const std::string& text, const TextStyle& style, Vec2 box);
 
  private:
   struct Run {
     std::string text;
     TTF_Font* font;
-  };
-  struct Layout {
-    std::vector<std::string> lines;
-    float size;
-    bool brokeWord = false;
   };
 
   TTF_Font* Open(const char* file, int size);
@@ -40,9 +43,10 @@ class Typesetter {
   // In font sizes.
   float Width(const std::string& text, Font font);
   Layout Wrap(const std::string& text, Font font, float size, float width);
-  Layout Fit(const std::string& text, const TextStyle& style, Vec2 box);
+  Layout Shorten(const std::string& text, const TextStyle& style, Vec2 box);
   void DrawLine(Bitmap& page, const std::string& line, const TextStyle& style, int size,
-                Vec2 middleLeft, float width);
+                Vec2 middleLeft, float width, bool caret);
+  void DrawCaret(Bitmap& page, const TextStyle& style, int size, Vec2 middle);
 
   std::map<std::pair<const char*, int>, std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>> fonts_;
   std::map<std::pair<Font, std::string>, float> widths_;

@@ -40,8 +40,13 @@ void InputField::Backspace() {
 }
 
 void InputField::Refresh() {
-  if (label) label->text = value_;
-  if (focusLook) focusLook->SetActive(Focused() == this);
+  const bool typing = Focused() == this;
+  if (label) {
+    label->text = value_;
+    label->style.caret = typing;
+  }
+  if (hint) hint->gameObject().SetActive(value_.empty() && !typing);
+  if (focusLook) focusLook->SetActive(typing);
 }
 
 }  // namespace vomple

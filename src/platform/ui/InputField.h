@@ -1,4 +1,6 @@
-// One line of editable text, shown by `label`. A press gives it the keyboard.
+// One line of editable text, shown by `label` with a caret while it has the keyboard. A press gives
+// it the keyboard. While the value is empty and the field does not have the keyboard, `hint` shows
+// in its place.
 #pragma once
 
 #include "platform/ui/Text.h"
@@ -22,6 +24,8 @@ class InputField : public Widget {
   void OnPress() override { Focus(); }
 
   Ref<Text> label;
+  // What the field is for, such as a name not yet chosen. Typing does not add to it.
+  Ref<Text> hint;
   // Shown while the field has the keyboard.
   Ref<GameObject> focusLook;
   // Runs on the Enter key.

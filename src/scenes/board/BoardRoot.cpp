@@ -1,5 +1,6 @@
 // The board's containers, and the squares and frame under the pieces.
 #include "board/ResetGenerationPoints.h"
+#include "platform/render/Mask.h"
 #include "scenes/board/BoardParts.h"
 #include "state/ArrangeTiles.h"
 #include "state/BackGroundScript.h"
@@ -72,7 +73,7 @@ Node BoardRoot(ArrangeTiles& board) {
 
   const Node root("Board", {
                                Node("Backgrounds").Into(board.backGroundContainer),
-                               Node("Grid").Into(board.gridContainer),
+                               Node("Grid").With<Mask>(kStackOrder).Into(board.gridContainer),
                                Node("Overlays").Into(board.glassTileContainer),
                                Node("Apples").Into(board.appleTileContainer),
                                Node("SpawnPoint").Into(board.tilesSpawnPoint),

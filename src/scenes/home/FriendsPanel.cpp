@@ -21,7 +21,7 @@ Template PlayerRow(std::string name, Nodes (*actions)(SetFriendData&)) {
     return card.Holding({
         Art("avatars/default", 110).Anchor(kLeft, 86, 4).Into(row.image),
         Art("ui/avatar-frame", 132).Anchor(kLeft, 86, 4),
-        line(Ink(40, Align::Left), 30).Into(row.friendName),
+        line(NameStyle(Ink(40, Align::Left)), 30).Into(row.friendName),
         line(Ink(30, Align::Left), -26).Into(row.level),
         buttons.Anchor(kRight, -22 - buttons->Size().x / 2, 2),
     });
@@ -52,10 +52,12 @@ Nodes RequestActions(SetFriendData& row) {
 
 Node List(FriendRows& rows, Template prefab, float height, Sprite picture, std::string whenEmpty) {
   rows.prefab = std::move(prefab);
-  return Box(Skin::Inset, kPopupWidth, height,
-             {Column({Art(picture, 130), Label(whenEmpty, Ink(34)).Size(660, 100)}, 10)
-                  .Into(rows.emptyState),
-              Scroller(kRowWidth, height - 2 * kListMargin, Column({}, 8).Into(rows.parent))});
+  return Box(
+      Skin::Inset, kPopupWidth, height,
+      {Layer("Settled", {Column({Art(picture, 130), Label(whenEmpty, Ink(34)).Size(660, 100)}, 10)
+                             .Into(rows.emptyState)})
+           .Into(rows.settled),
+       Scroller(kRowWidth, height - 2 * kListMargin, Column({}, 8).Into(rows.parent))});
 }
 
 struct Tab {

@@ -48,7 +48,8 @@ Node CoinCounter(CoinUpdate& coins) {
 
 Node TopBar(const HomeSlots& home, const RecordKeepers& keepers) {
   const Node name =
-      Box(Skin::Plate, 190, 56, {Label("", Bright(28)).Size(160, 40).Into(home.splash.userName)});
+      Box(Skin::Plate, 190, 56,
+          {Label("", NameStyle(Bright(28))).Size(160, 40).Into(home.splash.userName)});
   return Node("TopBar")
       .StretchWidth(kTopBarHeight)
       .Anchor(kTop, 0, -kTopBarHeight / 2)

@@ -1,5 +1,7 @@
 // The settings, the avatar screen over them, and the player's picture in the top bar.
 #include "online/VersionManager.h"
+#include "platform/device/Settings.h"
+#include "platform/ui/Cover.h"
 #include "scenes/home/EconomyPanels.h"
 #include "scenes/shared/Emblem.h"
 #include "scenes/shared/RewardParts.h"
@@ -7,6 +9,7 @@
 #include "screens/EnableImage.h"
 #include "screens/SettingsScript.h"
 #include "screens/SplashScreenScript.h"
+#include "state/Globals.h"
 
 namespace vomple {
 namespace {
@@ -26,7 +29,7 @@ Node PlayerPicture(SettingsScript& settings, float size) {
 
 Node NameRow(SettingsScript& settings) {
   const Action save = Bind(settings, &SettingsScript::EditComplete);
-  const Node field = TextField("NameField", 670).Into(settings.username);
+  const Node field = TextField("NameField", 670, Globals::defaultName).Into(settings.username);
   settings.username->onSubmit = save;
   return Row({field, Space(108, 108).Holding({
                          RoundButton("EditName", "icons/pencil",
@@ -67,14 +70,17 @@ Node Switch(const std::string& name, Sprite icon, Action flip, Ref<EnableImage>&
 }
 
 Node Switches(SettingsScript& settings) {
-  const Node support = RoundButton(
-      "Support", "icons/help", Bind(settings, &SettingsScript::OnSupportBtnClick), Hue::Blue, 144);
-  const Node row = Row({Switch("Sound", "icons/sound",
-                               Bind(settings, &SettingsScript::SetSoundWork), settings.Sound),
-                        Switch("Music", "icons/music",
-                               Bind(settings, &SettingsScript::SetMusicWork), settings.Music),
-                        Captioned(support, "Support")});
-  return Box(Skin::Inset, kPopupWidth, 256, {row});
+  Nodes buttons = {
+      Switch("Sound", "icons/sound", Bind(settings, &SettingsScript::SetSoundWork), settings.Sound),
+      Switch("Music", "icons/music", Bind(settings, &SettingsScript::SetMusicWork),
+             settings.Music)};
+  // Without a page to open, the button would lead nowhere.
+  if (!Settings::Text("support.url").empty())
+    buttons.push_back(
+        Captioned(RoundButton("Support", "icons/help",
+                              Bind(settings, &SettingsScript::OnSupportBtnClick), Hue::Blue, 144),
+                  "Support"));
+  return Box(Skin::Inset, kPopupWidth, 256, {Row(buttons)});
 }
 
 Node AvatarItem(const Sprite& picture, ToggleGroup& group) {
@@ -149,9 +155,10 @@ void AddSettings(const HomeSlots& home) {
               Label("", Ink(30)).Into(home.splash.versionManager->versionText)});
   const Action close =
       All({Bind(settings, &SettingsScript::ResetEditField, true), SlideAway(home, panel)});
+  const Node sheet = Sheet("Settings", content, close, "CloseSettings");
   home.panels.Holding(
-      {panel.Holding({Sheet("Settings", content, close, "CloseSettings"), AvatarScreen(settings),
-                      AvatarAlert(settings), ErrorToast(settings), UpdatedToast(settings)})});
+      {panel.Holding({sheet, AvatarScreen(settings).With<Cover>(*sheet), AvatarAlert(settings),
+                      ErrorToast(settings), UpdatedToast(settings)})});
   OnLogOut(home, Bind(settings, &SettingsScript::ForgetPlayer));
 
   const Action open = All({Bind(settings, &SettingsScript::SettingBtnClick), SlideIn(home, panel)});

@@ -1,5 +1,6 @@
 #include "scenes/shared/StandInPanel.h"
 
+#include "platform/ui/Backdrop.h"
 #include "scenes/Theme.h"
 
 namespace vomple {
@@ -8,6 +9,9 @@ namespace {
 using Choice = StandInReply::Choice;
 
 constexpr int kStandInOrder = kSystemOrder + 100;
+// A stand-in takes the place of a service's own screen, which covers the game: no panel beneath
+// it peeps out around its sheet.
+constexpr Color kCovering = Color::Hex(0x120c2c);
 
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -71,8 +75,8 @@ void StandInPanel::Show(const StandInDialog& dialog, OnReply reply) {
     const Node canvas = CanvasLayer("StandIn", kStandInOrder);
     Replier& replier = canvas.Add<Replier>(std::move(reply));
     // It does not pop in: the game's time may stand still under it.
-    return canvas.Holding(
-        {Modal("StandInDialog", {Sheet(dialog.title, Content(dialog, replier))})});
+    return canvas.Holding({Layer("StandInDialog", {Sheet(dialog.title, Content(dialog, replier))})
+                               .With<Backdrop>(kCovering)});
   });
   if (const Ref<InputField> name = shown_->Get<Replier>()->name) name->Focus();
 }

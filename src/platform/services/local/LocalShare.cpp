@@ -39,14 +39,28 @@ bool LocalShare::IsAvailable(ShareChannel channel) const {
 
 void LocalShare::Compose(ShareChannel channel, ShareMessage message, OnDone closed) {
   if (channel == ShareChannel::Sheet) return OpenSheet(message, std::move(closed));
+  if (channel == ShareChannel::Mail) return OpenMail(message, std::move(closed));
+  standIns_.Answers().Answer(std::move(closed), Hand(channel, message));
+}
 
+Outcome LocalShare::Hand(ShareChannel channel, const ShareMessage& message) {
   std::string address = AddressPattern(channel);
   FillIn(address, "{subject}", message.subject);
   FillIn(address, "{text}", message.text);
   FillIn(address, "{url}", message.url);
   const bool opened = !address.empty() && Device::Get().OpenUrl(address);
-  standIns_.Answers().Answer(std::move(closed),
-                             opened ? Outcome::Success() : Outcome::Failure("Nothing opened it."));
+  return opened ? Outcome::Success() : Outcome::Failure("Nothing opened it.");
+}
+
+// A mail program may open nowhere to be seen, or not at all, so the mail is shown first.
+void LocalShare::OpenMail(const ShareMessage& message, OnDone closed) {
+  standIns_.Ask({.title = "Mail",
+                 .message = "For your mail program:\n" + message.subject + "\n" + message.text,
+                 .confirmLabel = "Write it"},
+                [=](const Outcome& outcome, const StandInReply&) {
+                  const Outcome handed = outcome.Ok() ? Hand(ShareChannel::Mail, message) : outcome;
+                  if (closed) closed(handed);
+                });
 }
 
 void LocalShare::OpenSheet(const ShareMessage& message, OnDone closed) {

@@ -1,6 +1,7 @@
 // Sharing on a desktop. A composer is an address for the system's handler, with {subject}, {text}
-// and {url} filled in: mail is built in, and each other one is there once its setting is. The share
-// sheet is a stand-in that offers to copy the message.
+// and {url} filled in: mail is built in, and each other one is there once its setting is. The mail
+// is shown in a stand-in before it goes to the mail program, and the share sheet is a stand-in
+// that offers to copy the message.
 #pragma once
 
 #include "platform/services/Share.h"
@@ -16,6 +17,9 @@ class LocalShare : public Share {
   void Compose(ShareChannel channel, ShareMessage message, OnDone closed) override;
 
  private:
+  // Opens the channel's address; the mail's too, once its stand-in has been confirmed.
+  static Outcome Hand(ShareChannel channel, const ShareMessage& message);
+  void OpenMail(const ShareMessage& message, OnDone closed);
   void OpenSheet(const ShareMessage& message, OnDone closed);
 
   StandIns& standIns_;

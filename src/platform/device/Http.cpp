@@ -15,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::chrono::milliseconds kBlockingTimeLimit = 2s;
 constexpr std::chrono::milliseconds kTimeLimit = 15s;
 constexpr std::size_t kSizeLimit = 4 << 20;
 constexpr long kMostRedirects = 5;
@@ -147,12 +146,6 @@ struct Http::State {
 Http::Http() : state_(std::make_unique<State>()) {}
 
 Http::~Http() = default;
-
-HttpResponse Http::Fetch(const HttpRequest& request) {
-  if (auto refusal = state_->Refusal(request.url)) return *refusal;
-  Transfer transfer(request, kBlockingTimeLimit);
-  return transfer.Finish(curl_easy_perform(transfer.Handle()));
-}
 
 void Http::Send(const HttpRequest& request, OnResponse done) {
   if (auto refusal = state_->Refusal(request.url)) {

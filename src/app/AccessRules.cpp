@@ -17,6 +17,11 @@ bool IsLeftBehind(const Identity& who, const CloudPath& path) {
   return OwnerOf(path) == who.formerUserId;
 }
 
+// Until the device that removes a departed player's data is done, nobody else reaches it.
+bool IsHidden(const Identity& who, const CloudPath& path, const CloudData& stored) {
+  return !IsLeftBehind(who, path) && stored.IsDeparted(OwnerOf(path));
+}
+
 bool IsInRecord(const CloudPath& path) { return path.Size() >= 2 && path[0] == "User"; }
 
 bool IsOperatorNode(const CloudPath& path) {
@@ -86,8 +91,10 @@ bool IsOwnListEntry(const Identity& who, const CloudPath& path, const Json& fiel
 
 }  // namespace
 
-bool AccessRules::MayReadNode(const Identity& who, const CloudPath& path) const {
-  if (IsInRecord(path)) return IsSignedIn(who) || IsLeftBehind(who, path);
+bool AccessRules::MayReadNode(const Identity& who, const CloudPath& path,
+                              const CloudData& stored) const {
+  if (IsInRecord(path))
+    return (IsSignedIn(who) || IsLeftBehind(who, path)) && !IsHidden(who, path, stored);
   return IsSignedIn(who) && IsOperatorNode(path);
 }
 
@@ -95,11 +102,13 @@ bool AccessRules::MayWriteNode(const Identity& who, const CloudPath& path, const
                                const CloudData& stored) const {
   if (!IsInRecord(path)) return false;
   if (IsOwn(who, path) || (IsLeftBehind(who, path) && value.is_null())) return true;
-  return IsSignedIn(who) && IsGift(who, path, value, stored);
+  return IsSignedIn(who) && !IsHidden(who, path, stored) && IsGift(who, path, value, stored);
 }
 
-bool AccessRules::MayReadDocuments(const Identity& who, const CloudPath& path) const {
-  return IsInSocialData(path) && (IsSignedIn(who) || IsLeftBehind(who, path));
+bool AccessRules::MayReadDocuments(const Identity& who, const CloudPath& path,
+                                   const CloudData& stored) const {
+  return IsInSocialData(path) && (IsSignedIn(who) || IsLeftBehind(who, path)) &&
+         !IsHidden(who, path, stored);
 }
 
 bool AccessRules::MayMergeDocument(const Identity& who, const CloudPath& path, const Json& fields,
@@ -108,6 +117,7 @@ bool AccessRules::MayMergeDocument(const Identity& who, const CloudPath& path, c
   if (IsOwn(who, path)) return true;
 
   const std::string& owner = OwnerOf(path);
+  if (IsHidden(who, path, stored)) return false;
   if (stored.Document(CloudPath(path[0] + "/" + owner)).is_null()) return false;
   if (path.Size() > 2) return IsOwnListEntry(who, path, fields, stored);
   return IsSignedNotice(who, fields) || IsGiftNotice(who, owner, fields, stored);

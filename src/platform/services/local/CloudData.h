@@ -28,6 +28,10 @@ class CloudData {
   void MergeDocument(const CloudPath& path, const Json& fields);
   void DeleteDocument(const CloudPath& path);
 
+  // A player whose account is gone while their data is still being removed.
+  bool IsDeparted(const std::string& userId) const;
+  void SetDeparted(const std::string& userId, bool departed);
+
   CloudFile& File() { return file_; }
 
  private:

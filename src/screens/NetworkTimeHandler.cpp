@@ -46,15 +46,15 @@ void Take(const HttpResponse& response) {
   serverAhead = std::chrono::abs(ahead) <= std::chrono::seconds(1) ? DateTime::duration{} : ahead;
 }
 
-void AskAgain() {
+}  // namespace
+
+void NetworkTimeHandler::Ask() {
   if (std::exchange(asking, true)) return;
   Services::Get().http.Send(HttpRequest::Get(Settings::Text("time.url")), Take);
 }
 
-}  // namespace
-
 DateTime NetworkTimeHandler::GetNewTime() {
-  AskAgain();
+  Ask();
   return Clock::Now() + serverAhead;
 }
 

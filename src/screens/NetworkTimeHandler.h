@@ -12,6 +12,8 @@
 namespace vomple {
 
 struct NetworkTimeHandler {
+  // Asks the server at once, so that its answer is in before the first timer needs it.
+  static void Ask();
   static DateTime GetNewTime();
   static std::string GetNewTimeText() { return TimeText::Format(GetNewTime()); }
 };

@@ -32,6 +32,11 @@ bool IsLeftBehind(const Identity& who, const CloudPath& path) {
   return OwnerOf(path) == who.formerUserId;
 }
 
+// Until the device that removes a departed player's data is done, nobody else reaches it.
+bool IsHidden(const Identity& who, const CloudPath& path, const CloudData& stored) {
+  return !IsLeftBehind(who, path) && stored.IsDeparted(OwnerOf(path));
+}
+
 bool IsInRecord(const CloudPath& path) { return path.Size() >= 2 && path[0] == "User"; }
 
 bool IsOperatorNode(const CloudPath& path) {
@@ -272,8 +277,10 @@ bool IsListEntry(const Identity& who, const CloudPath& path, const Json& fields,
 
 }  // namespace
 
-bool AccessRules::MayReadNode(const Identity& who, const CloudPath& path) const {
-  if (IsInRecord(path)) return IsSignedIn(who) || IsLeftBehind(who, path);
+bool AccessRules::MayReadNode(const Identity& who, const CloudPath& path,
+                              const CloudData& stored) const {
+  if (IsInRecord(path))
+    return (IsSignedIn(who) || IsLeftBehind(who, path)) && !IsHidden(who, path, stored);
   return IsSignedIn(who) && IsOperatorNode(path);
 }
 
@@ -282,11 +289,13 @@ bool AccessRules::MayWriteNode(const Identity& who, const CloudPath& path, const
   if (!IsInRecord(path)) return false;
   if (IsOwn(who, path)) return IsOwnRecordWrite(path, value, stored);
   if (IsLeftBehind(who, path) && value.is_null()) return true;
-  return IsSignedIn(who) && IsGift(who, path, value, stored);
+  return IsSignedIn(who) && !IsHidden(who, path, stored) && IsGift(who, path, value, stored);
 }
 
-bool AccessRules::MayReadDocuments(const Identity& who, const CloudPath& path) const {
-  return IsInSocialData(path) && (IsSignedIn(who) || IsLeftBehind(who, path));
+bool AccessRules::MayReadDocuments(const Identity& who, const CloudPath& path,
+                                   const CloudData& stored) const {
+  return IsInSocialData(path) && (IsSignedIn(who) || IsLeftBehind(who, path)) &&
+         !IsHidden(who, path, stored);
 }
 
 bool AccessRules::MayMergeDocument(const Identity& who, const CloudPath& path, const Json& fields,
@@ -295,6 +304,7 @@ bool AccessRules::MayMergeDocument(const Identity& who, const CloudPath& path, c
   if (IsOwn(who, path)) return IsOwnDocumentMerge(who, path, fields, stored);
 
   const std::string& owner = OwnerOf(path);
+  if (IsHidden(who, path, stored)) return false;
   if (!SocialDocumentOf(stored, owner).Exists()) return false;
   if (path.Size() > 2) return IsListEntry(who, path, fields, stored);
   return IsNotice(who, owner, fields, stored);

@@ -4,7 +4,8 @@
 // bounded size. Into another's they write only what the friend actions need: an entry under their
 // own id where a suggestion or an invite link makes them friends, the notice of each action to
 // those it concerns, a life in answer to a request, and a referral once, from a new account,
-// through the inviter's link. Whatever is not allowed here is refused.
+// through the inviter's link. The data of a player who has left, while it is being removed, is for
+// the device that removes it alone. Whatever is not allowed here is refused.
 #pragma once
 
 #include "platform/services/local/AccessPolicy.h"
@@ -13,10 +14,12 @@ namespace vomple {
 
 class AccessRules : public AccessPolicy {
  public:
-  bool MayReadNode(const Identity& who, const CloudPath& path) const override;
+  bool MayReadNode(const Identity& who, const CloudPath& path,
+                   const CloudData& stored) const override;
   bool MayWriteNode(const Identity& who, const CloudPath& path, const Json& value,
                     const CloudData& stored) const override;
-  bool MayReadDocuments(const Identity& who, const CloudPath& path) const override;
+  bool MayReadDocuments(const Identity& who, const CloudPath& path,
+                        const CloudData& stored) const override;
   bool MayMergeDocument(const Identity& who, const CloudPath& path, const Json& fields,
                         const CloudData& stored) const override;
   bool MayDeleteDocument(const Identity& who, const CloudPath& path) const override;

@@ -27,11 +27,7 @@ bool IsSound(const Files::Path& copy) {
 }
 
 void SetAside(const Files::Path& copy) {
-  Files::Path aside = fmt::format("{}.damaged", copy.string());
-  for (int number = 2; exists(aside); ++number)
-    aside = fmt::format("{}.damaged-{}", copy.string(), number);
-  Log::Warn("The settings database is damaged; keeping it as {}", aside.string());
-  rename(copy, aside);
+  Log::Warn("The settings database is damaged; keeping it as {}", Files::SetAside(copy).string());
 }
 
 }  // namespace

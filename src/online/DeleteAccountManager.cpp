@@ -3,6 +3,7 @@
 #include "online/CloudRecord.h"
 #include "online/FacebookScript.h"
 #include "online/FirestoreManager.h"
+#include "online/LeftBehindData.h"
 #include "online/SignIn.h"
 #include "platform/device/Log.h"
 #include "platform/services/AppleSignIn.h"
@@ -18,16 +19,6 @@ namespace vomple {
 namespace {
 
 SplashScreenScript& Home() { return *SplashScreenScript::instance; }
-
-void DeleteSocialDocument(const std::string& userId) {
-  const std::string document = Globals::FirestoreUsersListKey + "/" + userId;
-  const std::string referrals = document + "/" + Globals::ReferredUserListKey;
-  Globals::FirestoreInstance->ReadAll(referrals, [=](const Result<std::vector<Document>>& read) {
-    for (const Document& referral : read.value)
-      Globals::FirestoreInstance->Delete(referrals + "/" + referral.id);
-    Globals::FirestoreInstance->Delete(document);
-  });
-}
 
 }  // namespace
 
@@ -113,9 +104,8 @@ void DeleteAccountManager::OnReauthenticated(const Result<AuthUser>& user) {
 void DeleteAccountManager::DeleteData() {
   const std::string userId = Globals::userDetails.UserId;
   if (userId.empty() || !Services::Get().cloud.IsReachable()) return Home().CloseLoadingScreen();
-  Globals::FirebaseDatabaseInstance->Remove(CloudRecord::PathOf(userId));
+  LeftBehindData::Remove();
   FirestoreManager::ListenerStop();
-  DeleteSocialDocument(userId);
   Home().OnLogOut("");
 }
 

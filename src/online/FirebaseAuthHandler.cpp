@@ -5,6 +5,7 @@
 
 #include "online/CloudRecord.h"
 #include "online/InitializeDatabase.h"
+#include "online/LeftBehindData.h"
 #include "platform/device/Log.h"
 #include "platform/services/CloudClient.h"
 #include "platform/services/DocumentDatabase.h"
@@ -42,6 +43,7 @@ void FirebaseAuthHandler::OnDependenciesChecked(const Outcome& check) {
   Globals::FirebaseDatabaseInstance = &services.database;
   Globals::FirebaseAuthInstance = &services.auth;
   services.push.Subscribe({.tokenReceived = OnTokenReceived, .messageReceived = OnMessageReceived});
+  LeftBehindData::Remove();
   StartRoutine(RestorePlayer());
 }
 

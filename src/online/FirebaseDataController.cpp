@@ -47,8 +47,9 @@ void ReturnToLogin() {
 
 void ExpireSession() {
   Globals::UserId = Globals::userDetails.UserId;
+  const std::string lost = Globals::FirebaseAuthInstance->LostSignIn();
   ReturnToLogin();
-  Home().OpenSessionExpired("Session Expired!!");
+  Home().OpenSessionExpired(lost.empty() ? "Session Expired!!" : lost);
 }
 
 }  // namespace

@@ -4,10 +4,19 @@
 #include "online/FirebaseAuthHandler.h"
 #include "online/FirebaseDataController.h"
 #include "online/LocalUserData.h"
+#include "platform/device/Log.h"
+#include "platform/device/PerRun.h"
 #include "screens/SplashScreenScript.h"
 #include "state/Globals.h"
 
 namespace vomple {
+namespace {
+
+constexpr const char* kUnsaved =
+    "This device will not keep your settings or sign-in, as its settings file is read-only.";
+bool& toldUnsaved = PerRun(false);
+
+}  // namespace
 
 void InitializeDatabase::Awake() {
   if (instance) return DestroyComponent();
@@ -30,11 +39,18 @@ void InitializeDatabase::GetLocalValues() {
 }
 
 void InitializeDatabase::UpdateLocalData() {
-  DatabaseManager::instance->UpdateTable(
-      LocalUserData{.UserId = Globals::userDetails.UserId,
-                    .Usertype = NameOf(Globals::userDetails.userType),
-                    .SoundStatus = Globals::isSoundOn,
-                    .MusicStatus = Globals::isMusicOn});
+  try {
+    DatabaseManager::instance->UpdateTable(
+        LocalUserData{.UserId = Globals::userDetails.UserId,
+                      .Usertype = NameOf(Globals::userDetails.userType),
+                      .SoundStatus = Globals::isSoundOn,
+                      .MusicStatus = Globals::isMusicOn});
+  } catch (const std::runtime_error& error) {
+    // The game goes on without it: the player is told once a run.
+    Log::Warn("The settings row cannot be written: {}", error.what());
+    if (!std::exchange(toldUnsaved, true) && SplashScreenScript::instance)
+      SplashScreenScript::instance->OpenSessionExpired(kUnsaved);
+  }
   FirebaseAuthHandler::UpdateFCMToken();
 }
 

@@ -3,6 +3,7 @@
 #include "online/CloudRecord.h"
 #include "online/FirebaseDataController.h"
 #include "online/FirestoreManager.h"
+#include "online/LeftBehindData.h"
 #include "online/ZelvoryJsonDataClass.h"
 #include "platform/services/Auth.h"
 #include "platform/services/DocumentDatabase.h"
@@ -130,9 +131,7 @@ void LoginDataManager::Store(const UserDetails& kept) {
 void LoginDataManager::FinishSwitch() {
   data = false;
   DataManagerPopup->SetActive(false);
-  if (guestId.empty() || guestId == ID) return;
-  Globals::FirebaseDatabaseInstance->Remove(CloudRecord::PathOf(guestId));
-  Globals::FirestoreInstance->Delete(Globals::FirestoreUsersListKey + "/" + guestId);
+  LeftBehindData::Remove();
 }
 
 }  // namespace vomple

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "platform/device/Http.h"
 #include "platform/device/Log.h"
+#include "platform/device/PerRun.h"
 #include "platform/device/Settings.h"
 #include "platform/services/Services.h"
 
@@ -25,15 +27,35 @@ std::optional<DateTime> ParseHttpDate(const std::string& header) {
   return FromUnixTime(seconds);
 }
 
-}  // namespace
+// How far the server's clock is ahead of the device's, by its last usable answer.
+auto& serverAhead = PerRun<DateTime::duration>();
+bool& asking = PerRun(false);
 
-DateTime NetworkTimeHandler::GetNewTime() {
-  const HttpResponse response =
-      Services::Get().http.Fetch(HttpRequest::Get(Settings::Text("time.url")));
-  if (!response.Ok()) return Clock::Now();
+void Take(const HttpResponse& response) {
+  asking = false;
+  if (!response.Ok()) {
+    serverAhead = {};
+    return;
+  }
   const std::string date = response.Header("date");
   Log::Debug("{}", date);
-  return ParseHttpDate(date).value_or(Clock::Now());
+  const std::optional<DateTime> server = ParseHttpDate(date);
+  if (!server) return;
+  // Within the header's one-second grain, the device's clock is as right as the server's.
+  const DateTime::duration ahead = *server - Clock::Now();
+  serverAhead = std::chrono::abs(ahead) <= std::chrono::seconds(1) ? DateTime::duration{} : ahead;
+}
+
+}  // namespace
+
+void NetworkTimeHandler::Ask() {
+  if (std::exchange(asking, true)) return;
+  Services::Get().http.Send(HttpRequest::Get(Settings::Text("time.url")), Take);
+}
+
+DateTime NetworkTimeHandler::GetNewTime() {
+  Ask();
+  return Clock::Now() + serverAhead;
 }
 
 std::optional<float> PauseWatch::Note(bool paused) {

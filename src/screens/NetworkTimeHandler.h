@@ -1,5 +1,7 @@
-// The time according to a web server, which the player cannot set. Every call is one blocking
-// request to the setting "time.url"; without a usable answer the device's clock stands in.
+// The time according to a web server, which the player cannot set. The server's "date" header is
+// kept as an offset from the device's clock, so a reading never waits for the network: each one
+// asks the setting "time.url" again in the background, unless an answer is still awaited. Until a
+// usable answer comes, and after a network error, the device's clock stands in.
 #pragma once
 
 #include <optional>
@@ -10,6 +12,8 @@
 namespace vomple {
 
 struct NetworkTimeHandler {
+  // Asks the server at once, so that its answer is in before the first timer needs it.
+  static void Ask();
   static DateTime GetNewTime();
   static std::string GetNewTimeText() { return TimeText::Format(GetNewTime()); }
 };

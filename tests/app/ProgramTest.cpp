@@ -24,10 +24,15 @@ TEST(Program, ABadStartEndsWithOneClearLine) {
   const TemporaryFolder folder;
   std::filesystem::create_directory(folder / "broken");
   Files::WriteAtomically(folder / "broken/settings.toml", "developer = = true");
+  std::filesystem::create_directory(folder / "deep");
+  std::string deepTable = "[";
+  for (int level = 0; level < 20'000; ++level) deepTable += "a.";
+  Files::WriteAtomically(folder / "deep/settings.toml", deepTable + "a]\nx = 1\n");
   Files::WriteAtomically(folder / "file", "");
   const std::pair<std::string, std::string> cases[] = {
       {"--frobnicate", "--frobnicate"},
       {"--profile broken", "settings.toml, line 1"},
+      {"--profile deep", "settings.toml: tables are nested more than 64 deep"},
       {"--profile file/below", "cannot write to the profile folder"},
       {"--profile new", "no display"},
   };

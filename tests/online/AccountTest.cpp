@@ -1,10 +1,63 @@
 // From guest to account, logging out, and deleting an account.
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+
+#include <csignal>
+
+#include "platform/device/Files.h"
 #include "platform/device/Preferences.h"
+#include "platform/services/Auth.h"
+#include "platform/services/DocumentDatabase.h"
+#include "platform/services/RealtimeDatabase.h"
+#include "platform/services/Services.h"
 #include "state/Globals.h"
+#include "support/ChildProcess.h"
 #include "support/HomeRun.h"
 
 namespace vomple {
 namespace {
+
+// Runs the game on the device in a process of its own, through the commands and then `steps` more
+// steps, and kills it there.
+void KillAfter(const Installation& device, const std::vector<std::string>& commands, int steps) {
+  ChildProcess game({Files::Programs() / "zelvory-drive", "--profile", device.options.profile,
+                     "--cloud", device.options.cloud});
+  std::vector<std::string> script = commands;
+  script.insert(script.end(), steps, "wait 0.016");
+  for (const std::string& command : script) {
+    game.WriteLine(command);
+    EXPECT_EQ(Json::parse(game.ReadLine().value_or("{}")).value("ok", false), true) << command;
+  }
+  game.Signal(SIGKILL);
+  game.Finish();
+}
+
+// Whether a player on another device can read anything of the player's record or social document
+// through the game's own services.
+bool OthersCanRead(const Installation& device, const std::string& player) {
+  GameRun other({.profile = device.folder / "other", .cloud = device.options.cloud});
+  SignInAsGuest(other);
+  int answers = 0;
+  bool seen = false;
+  Globals::FirebaseDatabaseInstance->Read("User/" + player, [&](const Result<Snapshot>& read) {
+    seen |= read.Ok() && read.value.Exists();
+    ++answers;
+  });
+  Globals::FirestoreInstance->Read("UsersList/" + player, [&](const Result<Snapshot>& read) {
+    seen |= read.Ok() && read.value.Exists();
+    ++answers;
+  });
+  EXPECT_TRUE(other.driver.WaitUntil([&] { return answers == 2; }, 5));
+  return seen;
+}
+
+// Whether the cloud still knows the user as one who can sign in.
+bool HasAccount(const Installation& device, const std::string& user) {
+  SQLite::Database cloud((device.options.cloud / "cloud.db").string());
+  SQLite::Statement find(cloud, "SELECT count(*) FROM entries WHERE parent = 'users' AND id = ?");
+  find.bind(1, user);
+  return find.executeStep() && find.getColumn(0).getInt() > 0;
+}
 
 class AccountTest : public testing::Test {
  protected:
@@ -81,6 +134,7 @@ TEST_P(ProgressChoice, StoresWhatIsKeptAndDeletesTheGuest) {
   EXPECT_TRUE(Document(RecordOf(*game)["UserId"]).contains("fcmToken"));
   EXPECT_EQ(Node(guest), nullptr);
   EXPECT_EQ(Document(guest), nullptr);
+  EXPECT_FALSE(HasAccount(device, guest));
 
   Restart();
   const Json record = RecordOf(*game);
@@ -246,6 +300,77 @@ TEST_F(AccountTest, ThePlayersIdCanBeCopied) {
   EXPECT_TRUE(game->Shows("ID copied!"));
   game->Wait(1.5f);
   EXPECT_FALSE(game->Shows("ID copied!"));
+}
+
+const std::vector<std::string> kToSettings = {"wait 4", "press Settings", "wait 1"};
+
+TEST(InterruptedAccount, ADeletionKilledAtAnyStepIsFinishedByTheNextStart) {
+  for (int steps = 0; steps < 7; ++steps) {
+    SCOPED_TRACE(steps);
+    const Installation device;
+    std::string id;
+    {
+      GameRun game(device.options);
+      id = SignInAs(game, "Apple", "Ada");
+      game.Do("put UsersList/" + id + R"(/ReferredUserList/pal {"Received":true})");
+      game.Do("put UsersList/" + id + R"(/FriendsList/pal {"IsFriend":true})");
+    }
+    std::vector<std::string> commands = kToSettings;
+    commands.insert(commands.end(), {"press DeleteAccount", "press ConfirmDelete"});
+    KillAfter(device, commands, steps);
+    // Before its first answer, the deletion has not begun.
+    const bool begun = !HasAccount(device, id);
+    if (begun) EXPECT_FALSE(OthersCanRead(device, id));
+
+    GameRun again(device.options);
+    again.Wait(4);
+    if (!begun) {
+      EXPECT_EQ(RecordOf(again)["UserId"], id);
+      continue;
+    }
+    EXPECT_TRUE(again.CanPress("Guest"));
+    EXPECT_EQ(CloudAt(again, "User/" + id), nullptr);
+    EXPECT_EQ(CloudAt(again, "UsersList/" + id), nullptr);
+    EXPECT_EQ(CloudAt(again, "UsersList/" + id + "/ReferredUserList/pal"), nullptr);
+    EXPECT_NE(CloudAt(again, "UsersList/" + id + "/FriendsList/pal"), nullptr);
+    EXPECT_EQ(Services::Get().auth.LeftBehind(), "");
+  }
+}
+
+TEST(InterruptedAccount, AProgressChoiceKilledAtAnyStepLeavesOnePlayerAndNoGuest) {
+  for (const char* choice : {"KeepAccount", "KeepGuest"}) {
+    for (int steps = 0; steps < 5; ++steps) {
+      SCOPED_TRACE(fmt::format("{} {}", choice, steps));
+      const Installation device;
+      std::string guest;
+      {
+        GameRun game(device.options);
+        guest = SignInAsGuest(game);
+        game.Do("set LevelsUnlocked 8");
+      }
+      std::vector<std::string> commands = kToSettings;
+      commands.insert(commands.end(),
+                      {"press ConnectApple", "wait 1", "type Ada", "press StandInConfirm", "wait 1",
+                       std::string("press ") + choice});
+      KillAfter(device, commands, steps);
+      const bool othersCouldRead = OthersCanRead(device, guest);
+
+      GameRun again(device.options);
+      ReachHome(again);
+      again.Wait(1);
+      const Json record = RecordOf(again);
+      if (record["UserId"] == guest) {
+        // The kill came before the choice was stored, so the guest plays on as before.
+        EXPECT_EQ(CloudAt(again, "User/" + guest)["LevelsUnlocked"], 8);
+        continue;
+      }
+      EXPECT_FALSE(othersCouldRead);
+      EXPECT_EQ(record["LevelsUnlocked"], choice == std::string("KeepGuest") ? 8 : 1);
+      EXPECT_EQ(CloudAt(again, "User/" + guest), nullptr);
+      EXPECT_EQ(CloudAt(again, "UsersList/" + guest), nullptr);
+      EXPECT_FALSE(HasAccount(device, guest));
+    }
+  }
 }
 
 }  // namespace

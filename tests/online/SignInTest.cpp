@@ -44,6 +44,7 @@ struct CapturedLog {
 class CredentialKeeper : public Auth {
  public:
   std::optional<AuthUser> CurrentUser() const override { return real->CurrentUser(); }
+  std::string LostSignIn() const override { return real->LostSignIn(); }
   void SignInAnonymously(OnResult<AuthUser> done) override {
     real->SignInAnonymously(std::move(done));
   }
@@ -63,6 +64,8 @@ class CredentialKeeper : public Auth {
     real->Reauthenticate(std::move(credential), std::move(done));
   }
   void DeleteUser(OnDone done) override { real->DeleteUser(std::move(done)); }
+  std::string LeftBehind() const override { return real->LeftBehind(); }
+  void ForgetLeftBehind(OnDone done) override { real->ForgetLeftBehind(std::move(done)); }
   void IdToken(OnResult<std::string> done) override { real->IdToken(std::move(done)); }
 
   Auth* real = nullptr;

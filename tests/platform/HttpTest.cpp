@@ -25,7 +25,8 @@ TEST(Http, PostsTheBodyAsItIsAndReadsHeadersInAnyCase) {
   server.Serve("/clock", 200, "tick", {{"Date", "Sun, 20 Dec 2026 05:07:53 GMT"}});
   Http http;
 
-  EXPECT_EQ(http.Fetch(HttpRequest::Get(server.Url() + "/clock")).Header("date"),
+  const auto get = HttpRequest::Get(server.Url() + "/clock");
+  EXPECT_EQ(Await(http, [&](auto done) { http.Send(get, done); }).Header("date"),
             "Sun, 20 Dec 2026 05:07:53 GMT");
   for (const std::string json : {R"({"name":"Zoë"})", ""}) {
     const auto post = HttpRequest::PostJson(server.Url() + "/report", json);

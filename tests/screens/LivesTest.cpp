@@ -126,25 +126,70 @@ TEST(TimeText, IsUsEnglishAndReadsBack) {
     EXPECT_FALSE(TimeText::Parse(text)) << text;
 }
 
+// How far the time server is ahead of the device, by the game's readings.
+std::chrono::seconds Ahead() {
+  return std::chrono::round<std::chrono::seconds>(NetworkTimeHandler::GetNewTime() - Clock::Now());
+}
+
+// Steps until the server has been asked `count` times in all. Each reading asks again only once the
+// last answer has been taken, so the count also tells that an answer has come.
+bool AskedSoon(GameRun& game, const LoopbackServer& server, std::size_t count) {
+  return game.driver.WaitUntil(
+      [&] {
+        NetworkTimeHandler::GetNewTime();
+        return server.Requests().size() >= count;
+      },
+      600);
+}
+
 TEST(NetworkTime, IsTheServersDateOrElseTheDevicesClock) {
+  using std::chrono::seconds;
   const HttpHeaders date = {{"Date", "Sun, 09 Sep 2001 01:46:40 GMT"}};
   LoopbackServer server;
   server.Serve("/good", 200, "", date);
-  server.Serve("/broken", 500, "", date);
   server.Serve("/garbled", 200, "", {{"Date", "tea time"}});
   server.Serve("/no-such-day", 200, "", {{"Date", "Wed, 31 Feb 2001 01:46:40 GMT"}});
   server.Serve("/wrong-weekday", 200, "", {{"Date", "Mon, 09 Sep 2001 01:46:40 GMT"}});
   server.Serve("/short", 200, "", {{"Date", "Sun, 9 Sep 2001 1:46:40 GMT"}});
   {
     GameRun game({.settings = {"time.url=" + server.Url() + "/good"}});
-    EXPECT_EQ(std::chrono::system_clock::to_time_t(NetworkTimeHandler::GetNewTime()),
-              1'000'000'000);
+    ASSERT_TRUE(AskedSoon(game, server, 2));
+    const auto serverTime = [] {
+      return std::chrono::system_clock::to_time_t(NetworkTimeHandler::GetNewTime());
+    };
+    EXPECT_NEAR(serverTime(), 1'000'000'000, 1);
+    // Between answers the server's time runs on with the device's clock.
+    game.Wait(30);
+    EXPECT_NEAR(serverTime(), 1'000'000'030, 2);
+    // A network error puts the device's clock back in charge.
+    server.Serve("/good", 500, "", date);
+    ASSERT_TRUE(AskedSoon(game, server, server.Requests().size() + 2));
+    EXPECT_EQ(Ahead(), seconds(0));
   }
-  for (const char* path :
-       {"/broken", "/garbled", "/no-such-day", "/wrong-weekday", "/short", "/undated"}) {
+  for (const char* path : {"/garbled", "/no-such-day", "/wrong-weekday", "/short", "/undated"}) {
     GameRun game({.settings = {"time.url=" + server.Url() + path}});
-    EXPECT_EQ(NetworkTimeHandler::GetNewTime(), Clock::Now()) << path;
+    ASSERT_TRUE(AskedSoon(game, server, server.Requests().size() + 2)) << path;
+    EXPECT_EQ(Ahead(), seconds(0)) << path;
   }
+}
+
+// The home screen reads the time for lives, infinite lives and the wheel: not one of those readings
+// may wait for the server, however slow it is.
+TEST(NetworkTime, ASlowServerHoldsUpNoStep) {
+  LoopbackServer server;
+  server.Serve("/", 200, "", {{"Date", "Sun, 09 Sep 2001 01:46:40 GMT"}});
+  server.Hold(true);
+  GameRun game({.settings = {"time.url=" + server.Url()}});
+  SignInAsGuest(game);
+  for (int step = 0; step < 3; ++step) {
+    EXPECT_EQ(NetworkTimeHandler::GetNewTime(), Clock::Now());
+    game.Do("wait 0.016");
+  }
+  EXPECT_EQ(server.Requests().size(), 1u);
+
+  server.Hold(false);
+  ASSERT_TRUE(AskedSoon(game, server, 2));
+  EXPECT_LT(Ahead(), -std::chrono::years(20));
 }
 
 }  // namespace

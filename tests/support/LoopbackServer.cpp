@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -10,9 +11,10 @@ namespace vomple {
 
 struct LoopbackServer::State {
   void Handle(const httplib::Request& request, httplib::Response& response) {
-    const std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     requests.push_back({request.method, request.path, request.get_header_value("Content-Type"),
                         request.get_header_value("Authorization"), request.body});
+    released.wait(lock, [this] { return !holding; });
     const HttpResponse reply =
         replies.contains(request.path) ? replies[request.path] : HttpResponse{"", 200, {}, "ok"};
     response.status = reply.status;
@@ -24,6 +26,8 @@ struct LoopbackServer::State {
   int port = 0;
   std::thread thread;
   std::mutex mutex;
+  std::condition_variable released;
+  bool holding = false;
   std::map<std::string, HttpResponse> replies;
   std::vector<Request> requests;
 };
@@ -40,6 +44,7 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
 }
 
 LoopbackServer::~LoopbackServer() {
+  Hold(false);
   state_->server.stop();
   state_->thread.join();
 }
@@ -57,6 +62,14 @@ void LoopbackServer::Serve(const std::string& path, int status, std::string body
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
   const std::lock_guard lock(state_->mutex);
   return state_->requests;
+}
+
+void LoopbackServer::Hold(bool holding) {
+  {
+    const std::lock_guard lock(state_->mutex);
+    state_->holding = holding;
+  }
+  state_->released.notify_all();
 }
 
 }  // namespace vomple

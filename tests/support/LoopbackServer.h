@@ -23,6 +23,8 @@ class LoopbackServer {
   // Any other path is answered with status 200 and "ok".
   void Serve(const std::string& path, int status, std::string body, HttpHeaders headers = {});
   std::vector<Request> Requests() const;
+  // While held, each request is noted at once but answered only once the hold ends.
+  void Hold(bool holding);
 
  private:
   struct State;

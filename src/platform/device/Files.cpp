@@ -1,7 +1,12 @@
 #include "platform/device/Files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <fstream>
 #include <map>
@@ -22,6 +27,42 @@ fs::path FindPackage() {
   const fs::path prefix = Files::Programs().parent_path();
   const fs::path installed = prefix / "share/zelvory-vomple";
   return fs::exists(installed) ? installed : prefix / "assets";
+}
+
+// Far deeper than anything the game writes, and far short of what would exhaust the stack of the
+// code that goes through a value.
+constexpr int kJsonDepthLimit = 200;
+
+// The deepest nesting of arrays and objects, outside strings.
+int NestingOf(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// A rename lasts only once the folder that holds it is on the disk too.
+void SyncFolder(const fs::path& folder) {
+  const int handle =
+      open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;
+  fsync(handle);
+  close(handle);
 }
 
 }  // namespace
@@ -52,9 +93,13 @@ void Files::Redirect(const std::string& name, const fs::path& folder) { redirect
 const fs::path& Files::Profile() { return profile; }
 
 void Files::UseProfile(const fs::path& folder) {
+  try {
+    MakePrivateFolder(folder);
+  } catch (const std::runtime_error&) {
+    // As unwritable as a folder that cannot be made.
+  }
   std::error_code error;
-  fs::create_directories(folder, error);
-  if (error || access(folder.c_str(), W_OK) != 0)
+  if (!fs::is_directory(folder, error) || access(folder.c_str(), W_OK) != 0)
     throw std::runtime_error("cannot write to the profile folder " + folder.string());
   profile = folder;
 }
@@ -74,9 +119,58 @@ void Files::WriteAtomically(const fs::path& file, std::string_view content) {
                        write(out, content.data(), content.size()) == std::ssize(content) &&
                        fdatasync(out) == 0;
   if (out >= 0) close(out);
-  if (written && rename(draft.c_str(), file.c_str()) == 0) return;
+  if (written && rename(draft.c_str(), file.c_str()) == 0) return SyncFolder(file.parent_path());
   unlink(draft.c_str());
   throw std::runtime_error("cannot write " + file.string());
+}
+
+void Files::MakePrivateFolder(const fs::path& folder) {
+  const fs::path whole = fs::absolute(folder).lexically_normal();
+  fs::path made;
+  for (const fs::path& part : whole) {
+    made /= part;
+    if (part.empty() || mkdir(made.c_str(), 0700) == 0 || errno == EEXIST) continue;
+    throw std::runtime_error("cannot make the folder " + made.string());
+  }
+  if (!fs::is_directory(whole))
+    throw std::runtime_error("cannot make the folder " + whole.string());
+}
+
+void Files::MakePrivateFile(const fs::path& file) {
+  const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (made < 0) throw std::runtime_error("cannot make " + file.string());
+  close(made);
+}
+
+bool Files::IsWriteProtected(const fs::path& file) {
+  using fs::perms;
+  std::error_code missing;
+  const perms mode = fs::status(file, missing).permissions();
+  return (mode & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
+}
+
+void Files::KeepPrivate(const fs::path& file) {
+  std::error_code notOurs;
+  fs::permissions(file, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
+                  notOurs);
+}
+
+fs::path Files::SetAside(const fs::path& file) {
+  fs::path aside = fmt::format("{}.damaged", file.string());
+  for (int number = 2; fs::exists(aside); ++number)
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  std::error_code stays;
+  fs::rename(file, aside, stays);
+  return stays ? file : aside;
+}
+
+Json Files::ParseJson(std::string_view text) {
+  if (NestingOf(text) > kJsonDepthLimit)
+    throw std::runtime_error(fmt::format(
+        "it is nested more than {} deep, which no file of the game is", kJsonDepthLimit));
+  Json value = Json::parse(text, nullptr, false);
+  if (value.is_discarded()) throw std::runtime_error("it is not well-formed JSON");
+  return value;
 }
 
 }  // namespace vomple

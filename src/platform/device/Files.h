@@ -29,8 +29,24 @@ struct Files {
   static const Path& Programs();
 
   static std::optional<std::string> Read(const Path& file);
-  // Readers see the old content or the new, never a part of it. Throws on failure.
+  // Readers see the old content or the new, never a part of it, even after a kill, and the new
+  // content outlasts a power cut once this returns. Throws on failure.
   static void WriteAtomically(const Path& file, std::string_view content);
+
+  // The folder and any missing above it, made for their owner only. Throws on failure.
+  static void MakePrivateFolder(const Path& folder);
+  // An empty file for its owner only, unless the file is there already. Throws on failure.
+  static void MakePrivateFile(const Path& file);
+  // By its mode, which the superuser's game respects as well. A missing file is not.
+  static bool IsWriteProtected(const Path& file);
+  // Takes away what others may do with a file that this user owns.
+  static void KeepPrivate(const Path& file);
+  // Moves a damaged file out of the way, beside where it was, for whoever looks into the damage.
+  // Returns where it is now.
+  static Path SetAside(const Path& file);
+  // JSON from a file or from the network. Malformed or too deeply nested text is refused with a
+  // std::runtime_error that says which.
+  static Json ParseJson(std::string_view text);
 };
 
 }  // namespace vomple

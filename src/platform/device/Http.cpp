@@ -17,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr std::chrono::milliseconds kTimeLimit = 15s;
 constexpr std::size_t kSizeLimit = 4 << 20;
 constexpr long kMostRedirects = 5;
 

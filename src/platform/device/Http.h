@@ -43,8 +43,6 @@ class Http {
   Http();
   ~Http();
 
-  // Blocks for 2 s at most.
-  HttpResponse Fetch(const HttpRequest& request);
   // Answers in a later step, within 15 s.
   void Send(const HttpRequest& request, OnResponse done);
   // A picture, from a "data:" address (which is how a local account carries its picture) or from an

@@ -12,8 +12,15 @@ Files::Path File() { return Files::Profile() / "preferences.json"; }
 
 // A missing or damaged file holds no preferences.
 Json Load() {
-  Json all = Json::parse(Files::Read(File()).value_or(""), nullptr, false);
-  return all.is_object() ? all : Json::object();
+  const std::optional<std::string> text = Files::Read(File());
+  if (!text) return Json::object();
+  try {
+    Json all = Files::ParseJson(*text);
+    if (all.is_object()) return all;
+  } catch (const std::runtime_error& error) {
+    Log::Warn("The preferences are damaged, as {}", error.what());
+  }
+  return Json::object();
 }
 
 void Store(const Json& all) {

@@ -4,6 +4,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 
+#include "platform/device/Files.h"
+
 namespace vomple {
 namespace {
 
@@ -22,9 +24,13 @@ void Assign(std::string& target, const SQLite::Column& column) { target = column
 
 }  // namespace
 
+// A write-protected file is only read, so that its every write fails alike, whoever plays.
 RowMapper::RowMapper(const std::filesystem::path& file)
     : database_(std::make_unique<SQLite::Database>(
-          file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs)) {}
+          file.string(),
+          Files::IsWriteProtected(file) ? SQLite::OPEN_READONLY
+                                        : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+          kBusyTimeoutMs)) {}
 
 RowMapper::~RowMapper() = default;
 

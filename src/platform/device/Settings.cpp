@@ -11,12 +11,17 @@ namespace {
 
 std::map<std::string, std::string> values;
 
+// Far deeper than any setting, and far short of what would exhaust the stack.
+constexpr int kTableDepthLimit = 64;
+
 // A table's keys are reached as "table.key".
-void Take(const toml::table& table, const std::string& prefix) {
+void Take(const toml::table& table, const std::string& prefix, int depth = 0) {
+  if (depth > kTableDepthLimit)
+    throw std::runtime_error(fmt::format("tables are nested more than {} deep", kTableDepthLimit));
   for (const auto& [key, value] : table) {
     const std::string name = prefix + std::string(key.str());
     if (value.is_table()) {
-      Take(*value.as_table(), name + ".");
+      Take(*value.as_table(), name + ".", depth + 1);
     } else if (value.is_string()) {
       values[name] = value.as_string()->get();
     } else {
@@ -36,6 +41,8 @@ void Settings::Load(const std::filesystem::path& file, const std::vector<std::st
   } catch (const toml::parse_error& error) {
     throw std::runtime_error(fmt::format("{}, line {}: {}", file.string(),
                                          error.source().begin.line, error.description()));
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
   }
   for (const std::string& pair : overrides) {
     const auto equals = pair.find('=');

@@ -37,6 +37,9 @@ class Auth {
 
   // With nobody signed in, the databases refuse every request.
   virtual std::optional<AuthUser> CurrentUser() const = 0;
+  // A sentence for the player when the device lost who was signed in to damage, not to a sign-out;
+  // otherwise empty.
+  virtual std::string LostSignIn() const = 0;
 
   // Always makes a new user.
   virtual void SignInAnonymously(OnResult<AuthUser> done) = 0;
@@ -47,7 +50,8 @@ class Auth {
   // as the account, which may also read and remove the guest's data, but the device goes on
   // remembering the guest until KeepAccount(). Without a guest it is a plain SignIn().
   virtual void SignInOverGuest(Credential credential, OnResult<AuthUser> done) = 0;
-  // The two ends of a trial. Neither does anything when there is none.
+  // The two ends of a trial. Neither does anything when there is none. Keeping the account leaves
+  // the guest behind.
   virtual void KeepAccount() = 0;
   virtual void ReturnToGuest() = 0;
 
@@ -56,6 +60,13 @@ class Auth {
   // Fails when the last sign-in is more than five minutes old. On success nobody is signed in,
   // but the device may still read and remove that user's data.
   virtual void DeleteUser(OnDone done) = 0;
+
+  // The user whose cloud data this device has yet to remove, from run to run: the last one it
+  // deleted or left behind as a guest. Empty when there is none. Until it is forgotten, nobody else
+  // may reach that data, and this device may read and remove it whoever is signed in.
+  virtual std::string LeftBehind() const = 0;
+  // Once that data is gone. The cloud then forgets the user altogether.
+  virtual void ForgetLeftBehind(OnDone done) = 0;
 
   // The secret with which the current user proves themselves to the back end.
   virtual void IdToken(OnResult<std::string> done) = 0;

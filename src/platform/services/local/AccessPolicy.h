@@ -12,8 +12,9 @@ namespace vomple {
 
 // Who issued a request.
 struct Identity {
-  std::string userId;         // Empty when signed out.
-  std::string formerUserId;   // The guest that the device has just left, or the user it deleted.
+  std::string userId;  // Empty when signed out.
+  // The guest that the device has just left, or the user it deleted, until that data is gone.
+  std::string formerUserId;
   bool accountIsNew = false;  // The session is the one in which the account was made.
 };
 
@@ -21,13 +22,15 @@ class AccessPolicy {
  public:
   virtual ~AccessPolicy() = default;
 
-  virtual bool MayReadNode(const Identity& who, const CloudPath& path) const = 0;
+  virtual bool MayReadNode(const Identity& who, const CloudPath& path,
+                           const CloudData& stored) const = 0;
   // A null value removes the node.
   virtual bool MayWriteNode(const Identity& who, const CloudPath& path, const Json& value,
                             const CloudData& stored) const = 0;
 
   // The path is a document's or a collection's.
-  virtual bool MayReadDocuments(const Identity& who, const CloudPath& path) const = 0;
+  virtual bool MayReadDocuments(const Identity& who, const CloudPath& path,
+                                const CloudData& stored) const = 0;
   virtual bool MayMergeDocument(const Identity& who, const CloudPath& path, const Json& fields,
                                 const CloudData& stored) const = 0;
   virtual bool MayDeleteDocument(const Identity& who, const CloudPath& path) const = 0;

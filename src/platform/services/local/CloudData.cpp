@@ -13,6 +13,7 @@ using Shelf = CloudFile::Shelf;
 
 const std::string kWholeNode;
 const std::string kWrittenNodes = "written nodes";
+const std::string kDeparted = "departed";
 
 Json Descend(Json node, const CloudPath& path, std::size_t depth) {
   for (; depth < path.Size(); ++depth)
@@ -141,6 +142,13 @@ Json CloudData::ShortLink(const std::string& address) const {
 
 void CloudData::AddShortLink(const std::string& code, const Json& link) {
   file_.Put(Shelf::Links, kLinkAddress, code, link);
+
+bool CloudData::IsDeparted(const std::string& userId) const {
+  return !file_.Get(Shelf::Accounts, kDeparted, userId).is_null();
+}
+
+void CloudData::SetDeparted(const std::string& userId, bool departed) {
+  file_.Put(Shelf::Accounts, kDeparted, userId, departed ? Json(true) : Json());
 }
 
 }  // namespace vomple

@@ -34,6 +34,10 @@ class CloudData {
   Json ShortLink(const std::string& address) const;
   void AddShortLink(const std::string& code, const Json& link);
 
+  // A player whose account is gone while their data is still being removed.
+  bool IsDeparted(const std::string& userId) const;
+  void SetDeparted(const std::string& userId, bool departed);
+
   CloudFile& File() { return file_; }
 
  private:

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "platform/device/Files.h"
+
 namespace vomple {
 namespace {
 
@@ -35,27 +37,31 @@ CloudTrouble Diagnose(const SQLite::Exception& error) {
   }
 }
 
-// By its mode, which the superuser's game respects as well. SQLite finds any other obstacle.
-bool IsWriteProtected(const std::filesystem::path& path) {
-  using std::filesystem::perms;
-  std::error_code missing;
-  const perms mode = std::filesystem::status(path, missing).permissions();
-  return (mode & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
-}
-
 // SQLite does not wait for this lock by itself, and two games may start on a new cloud together.
 void SwitchToWriteAheadLog(SQLite::Database& database, std::chrono::milliseconds patience) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
   while (database.tryExec("PRAGMA journal_mode = WAL") == SQLITE_BUSY &&
          std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(5ms);
-  database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  // A commit that has been answered must outlast a power cut.
+  database.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
 }
 
 SQLite::Database Open(const std::filesystem::path& file, std::chrono::milliseconds patience) {
-  std::error_code reportedByOpening;
-  std::filesystem::create_directories(file.parent_path(), reportedByOpening);
-  if (IsWriteProtected(file) || IsWriteProtected(file.parent_path())) throw CloudTrouble(kReadOnly);
+  try {
+    Files::MakePrivateFolder(file.parent_path());
+  } catch (const std::runtime_error&) {
+    // Opening the file reports it.
+  }
+  if (Files::IsWriteProtected(file) || Files::IsWriteProtected(file.parent_path()))
+    throw CloudTrouble(kReadOnly);
+  // SQLite gives its journal the file's own mode, and it holds every player's data.
+  try {
+    Files::MakePrivateFile(file);
+    Files::KeepPrivate(file);
+  } catch (const std::runtime_error&) {
+    throw CloudTrouble(kReadOnly);
+  }
 
   SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                             static_cast<int>(patience.count()));
@@ -92,9 +98,11 @@ class Use {
 };
 
 Json Parse(const SQLite::Column& column) {
-  Json value = Json::parse(column.getText(), nullptr, false);
-  if (value.is_discarded()) throw std::runtime_error("A stored value is damaged.");
-  return value;
+  try {
+    return Files::ParseJson(column.getText());
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("A stored value is refused: {}.", error.what()));
+  }
 }
 
 }  // namespace

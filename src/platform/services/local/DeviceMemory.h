@@ -17,12 +17,17 @@ class DeviceMemory {
   explicit DeviceMemory(const std::filesystem::path& profile);
   ~DeviceMemory();
 
-  // Whether this is the first run on the profile.
+  // Whether this is the first run on the profile. One whose file was damaged is not.
   bool IsNewInstall() const { return newInstall_; }
+  // What was wrong with the file, when it could not be read. This run then starts with nothing
+  // remembered.
+  const std::string& Damage() const { return damage_; }
 
   Snapshot Get(const std::string& key) const;
   // Null forgets.
   void Set(const std::string& key, const Json& value);
+  // Each key of the map, in one write.
+  void Set(const Json& values);
 
  private:
   void Save() const;
@@ -30,6 +35,7 @@ class DeviceMemory {
   std::filesystem::path file_;
   std::unique_ptr<Json> values_;
   bool newInstall_;
+  std::string damage_;
 };
 
 }  // namespace vomple

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Clock.h"
+#include "platform/device/Files.h"
+#include "platform/device/Log.h"
 #include "platform/device/Settings.h"
 
 namespace vomple {
@@ -42,12 +44,23 @@ void EventLog::Append(const char* service, const std::string& name, const Json& 
 
 void EventLog::MakeRoom() {
   const std::filesystem::path current = profile_ / "events.jsonl";
-  if (!file_.is_open()) file_.open(current, std::ios::app | std::ios::ate);
+  if (!file_.is_open()) Open(current);
   if (file_.tellp() < kFileSizeLimit) return;
 
   std::error_code lossOfOldEvents;
   std::filesystem::rename(current, profile_ / "events.old.jsonl", lossOfOldEvents);
-  file_ = std::ofstream(current);
+  Open(current);
+}
+
+// The events tell what the player did, so they are the player's alone.
+void EventLog::Open(const std::filesystem::path& file) {
+  try {
+    Files::MakePrivateFile(file);
+    Files::KeepPrivate(file);
+  } catch (const std::runtime_error& error) {
+    Log::Warn("{}", error.what());
+  }
+  file_ = std::ofstream(file, std::ios::app | std::ios::ate);
 }
 
 }  // namespace vomple

@@ -29,6 +29,7 @@ class EventLog : public Analytics, public Attribution {
  private:
   void Append(const char* service, const std::string& name, const Json& parameters);
   void MakeRoom();
+  void Open(const std::filesystem::path& file);
 
   std::filesystem::path profile_;
   AnswerQueue& answers_;

@@ -5,6 +5,7 @@
 
 #include "platform/device/Clock.h"
 #include "platform/device/Crypto.h"
+#include "platform/device/Log.h"
 #include "platform/services/local/StandInToken.h"
 
 // The accounts shelf holds each user under `kUsers`, and the id of each provider's users under the
@@ -21,6 +22,7 @@ constexpr std::size_t kUserIdLength = 28, kIdTokenLength = 48;
 const std::string kUsers = "users";
 const std::string kTokenHashes = "token hashes";
 const std::string kMemoryKey = "signedIn";
+const std::string kLeftBehindKey = "leftBehind";
 
 double UnixTime() { return std::chrono::duration<double>(Clock::Now().time_since_epoch()).count(); }
 
@@ -58,7 +60,9 @@ AuthUser FindOrAddUser(CloudFile& file, const Credential& credential, bool& made
 
 void EraseUser(CloudFile& file, const std::string& id) {
   const Snapshot account(file.Get(kShelf, kUsers, id));
-  file.Put(kShelf, account.Child("provider").Text(), account.Child("name").Text(), nullptr);
+  if (!account.Exists()) return;
+  if (const std::string provider = account.Child("provider").Text(); provider != "anonymous")
+    file.Put(kShelf, provider, account.Child("name").Text(), nullptr);
   file.Put(kShelf, kTokenHashes, id, nullptr);
   file.Put(kShelf, kUsers, id, nullptr);
 }
@@ -67,6 +71,7 @@ void EraseUser(CloudFile& file, const std::string& id) {
 
 LocalAuth::LocalAuth(LocalCloud& cloud, DeviceMemory& memory, AnswerQueue& answers)
     : cloud_(cloud), memory_(memory), answers_(answers) {
+  leftBehind_ = memory_.Get(kLeftBehindKey).Text();
   const Snapshot stored = memory_.Get(kMemoryKey);
   if (stored.Child("id").Text().empty()) return;
   session_ = {.user = {stored.Child("id").Text(), stored.Child("name").Text(),
@@ -79,8 +84,14 @@ std::optional<AuthUser> LocalAuth::CurrentUser() const {
   return session_ ? std::optional(session_->user) : std::nullopt;
 }
 
+std::string LocalAuth::LostSignIn() const {
+  if (session_ || memory_.Damage().empty()) return "";
+  return "The sign-in kept on this device was damaged, so please sign in again.";
+}
+
 Identity LocalAuth::CurrentIdentity() const {
-  return {session_ ? session_->user.id : "", formerUserId_, session_ && session_->madeAccount};
+  return {session_ ? session_->user.id : "", waitingGuest_ ? waitingGuest_->user.id : leftBehind_,
+          session_ && session_->madeAccount};
 }
 
 void LocalAuth::SignInAnonymously(OnResult<AuthUser> done) {
@@ -116,7 +127,6 @@ void LocalAuth::Enter(Kind kind, std::function<AuthUser(CloudFile&, bool& made)>
       ReturnToGuest();
       if (kind == Kind::TrialOverGuest && session_ && session_->user.anonymous)
         waitingGuest_ = session_;
-      formerUserId_ = waitingGuest_ ? waitingGuest_->user.id : "";
       session_ = {user, UnixTime(), made};
       Remember();
     }
@@ -130,16 +140,22 @@ void LocalAuth::SignOut() {
   Remember();
 }
 
+// The guest goes at once, and its data goes on being the device's to remove until it is gone.
 void LocalAuth::KeepAccount() {
   if (!waitingGuest_) return;
-  waitingGuest_.reset();
+  const std::string guest = std::exchange(waitingGuest_, std::nullopt)->user.id;
+  const Outcome departure = cloud_.Run(Access::Write, [&](CloudData& data) {
+    EraseUser(data.File(), guest);
+    data.SetDeparted(guest, true);
+  });
+  if (!departure.Ok()) Log::Warn("The guest's account stays for now: {}", departure.error);
+  leftBehind_ = guest;
   Remember();
 }
 
 void LocalAuth::ReturnToGuest() {
   if (!waitingGuest_) return;
   session_ = std::exchange(waitingGuest_, std::nullopt);
-  formerUserId_.clear();
 }
 
 void LocalAuth::Reauthenticate(Credential credential, OnResult<AuthUser> done) {
@@ -162,10 +178,26 @@ void LocalAuth::DeleteUser(OnDone done) {
       if (UnixTime() - DemandSession().began > kRecentSignInSeconds)
         throw std::runtime_error("This needs a recent sign-in.");
       EraseUser(data.File(), session_->user.id);
+      data.SetDeparted(session_->user.id, true);
     });
     if (outcome.Ok()) {
-      formerUserId_ = session_->user.id;
+      leftBehind_ = session_->user.id;
       SignOut();
+    }
+    if (done) done(outcome);
+  });
+}
+
+void LocalAuth::ForgetLeftBehind(OnDone done) {
+  answers_.Post([=, this] {
+    const std::string user = leftBehind_;
+    const Outcome outcome = cloud_.Run(Access::Write, [&](CloudData& data) {
+      EraseUser(data.File(), user);
+      data.SetDeparted(user, false);
+    });
+    if (outcome.Ok() && leftBehind_ == user) {
+      leftBehind_.clear();
+      Remember();
     }
     if (done) done(outcome);
   });
@@ -190,14 +222,18 @@ LocalAuth::Session& LocalAuth::DemandSession() {
   return *session_;
 }
 
+// In one write, so that a kill never leaves a device signed in as a user that it is to remove.
 void LocalAuth::Remember() {
   const std::optional<Session>& lasting = waitingGuest_ ? waitingGuest_ : session_;
-  if (!lasting) return memory_.Set(kMemoryKey, nullptr);
-  memory_.Set(kMemoryKey, {{"id", lasting->user.id},
-                           {"name", lasting->user.displayName},
-                           {"anonymous", lasting->user.anonymous},
-                           {"since", lasting->began},
-                           {"madeAccount", lasting->madeAccount}});
+  Json signedIn;
+  if (lasting)
+    signedIn = {{"id", lasting->user.id},
+                {"name", lasting->user.displayName},
+                {"anonymous", lasting->user.anonymous},
+                {"since", lasting->began},
+                {"madeAccount", lasting->madeAccount}};
+  memory_.Set(
+      {{kMemoryKey, signedIn}, {kLeftBehindKey, leftBehind_.empty() ? Json() : Json(leftBehind_)}});
 }
 
 }  // namespace vomple

@@ -16,6 +16,7 @@ class LocalAuth : public Auth {
   LocalAuth(LocalCloud& cloud, DeviceMemory& memory, AnswerQueue& answers);
 
   std::optional<AuthUser> CurrentUser() const override;
+  std::string LostSignIn() const override;
   void SignInAnonymously(OnResult<AuthUser> done) override;
   void SignIn(Credential credential, OnResult<AuthUser> done) override;
   void SignOut() override;
@@ -24,6 +25,8 @@ class LocalAuth : public Auth {
   void ReturnToGuest() override;
   void Reauthenticate(Credential credential, OnResult<AuthUser> done) override;
   void DeleteUser(OnDone done) override;
+  std::string LeftBehind() const override { return leftBehind_; }
+  void ForgetLeftBehind(OnDone done) override;
   void IdToken(OnResult<std::string> done) override;
 
   // The identity under which a request would be issued now.
@@ -49,7 +52,7 @@ class LocalAuth : public Auth {
   AnswerQueue& answers_;
   std::optional<Session> session_;
   std::optional<Session> waitingGuest_;  // during a trial
-  std::string formerUserId_;
+  std::string leftBehind_;
 };
 
 }  // namespace vomple

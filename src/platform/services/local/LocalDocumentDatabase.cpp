@@ -87,7 +87,7 @@ void LocalDocumentDatabase::Step() {
 LocalDocumentDatabase::Reader LocalDocumentDatabase::DocumentReader(std::string document) const {
   return [this, document, who = auth_.CurrentIdentity()](CloudData& data) {
     const CloudPath path(document);
-    DemandAccess(rules_.MayReadDocuments(who, path));
+    DemandAccess(rules_.MayReadDocuments(who, path, data));
     return data.Document(path);
   };
 }
@@ -96,7 +96,7 @@ LocalDocumentDatabase::Reader LocalDocumentDatabase::CollectionReader(
     std::string collection) const {
   return [this, collection, who = auth_.CurrentIdentity()](CloudData& data) {
     const CloudPath path(collection);
-    DemandAccess(rules_.MayReadDocuments(who, path));
+    DemandAccess(rules_.MayReadDocuments(who, path, data));
     return data.Collection(path);
   };
 }

@@ -39,7 +39,7 @@ void LocalRealtimeDatabase::Remove(std::string path, OnDone done) {
 Snapshot LocalRealtimeDatabase::ReadAs(const Identity& who, const std::string& path,
                                        const CloudData& data) const {
   const CloudPath node(path);
-  DemandAccess(rules_.MayReadNode(who, node));
+  DemandAccess(rules_.MayReadNode(who, node, data));
   return Snapshot(data.Node(node));
 }
 

@@ -95,7 +95,9 @@ TEST(SignIn, AGuestGetsAStartingRecordAndIsRestoredAfterARestart) {
     game.Wait(2.4f);
     EXPECT_FALSE(game.CanPress("Guest"));
     id = SignInAsGuest(game);
-    const Json stored = CloudAt(game, "User/" + id);
+    Json stored = CloudAt(game, "User/" + id);
+    // Beside the record, the node notes which of the device's changes it has taken.
+    stored.erase("SavedChanges");
     EXPECT_EQ(stored.size(), 26u);
     const Json expected = {{"UserId", id},        {"UserName", "Set Name"},       {"Lives", 5},
                            {"LevelsUnlocked", 1}, {"userType", "GUEST"},          {"Avatar", "0"},

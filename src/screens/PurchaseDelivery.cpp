@@ -5,8 +5,11 @@
 #include "online/CloudRecord.h"
 #include "online/UpdateSingleData.h"
 #include "platform/device/Log.h"
+#include "platform/services/RealtimeDatabase.h"
 #include "platform/services/Services.h"
+#include "screens/FlashSaleManager.h"
 #include "screens/ShopProduct.h"
+#include "state/Globals.h"
 
 namespace vomple {
 namespace {
@@ -43,7 +46,18 @@ void PurchaseDelivery::DeliverUnfinished() {
   CloudRecord::KeepGrants(ids);
   for (const StoreTransaction& paid : unfinished) {
     Log::Debug("Delivering the purchase of {} again", paid.productId);
-    Deliver(paid, [&] { GrantProduct(paid.productId); });
+    if (paid.productId != ShopProduct::FlashSaleId()) {
+      Deliver(paid, [&] { GrantProduct(paid.productId); });
+      continue;
+    }
+    // The sale grants what its offer holds; without one the purchase waits for a later start.
+    Globals::FirebaseDatabaseInstance->Read(
+        Globals::FlashSale, [paid](const Result<Snapshot>& node) {
+          const std::optional<InAppPurchaseBundle> offer =
+              node.Ok() ? FlashSaleManager::OfferIn(node.value) : std::nullopt;
+          if (CloudRecord::WasGranted(paid.id) || (offer && UpdateSingleData::instance))
+            Deliver(paid, [&] { offer->Grant(*UpdateSingleData::instance); });
+        });
   }
 }
 

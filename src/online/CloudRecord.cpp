@@ -105,7 +105,7 @@ void Adopt(const std::vector<std::string>& keys) {
   std::optional<UserDetails> adopted =
       ZelvoryJsonDataClass::Load(Snapshot(values), Globals::userDetails);
   if (!adopted) return;
-  adopted->GeneratedAvatar = values[ZelvoryJsonDataClass::kGeneratedAvatar].get<std::string>();
+  adopted->GeneratedAvatar = Snapshot(values[ZelvoryJsonDataClass::kGeneratedAvatar]).Text();
   const bool coinsMoved = adopted->totalCoins != Globals::userDetails.totalCoins;
   const bool livesMoved = adopted->Lives != Globals::userDetails.Lives;
   Globals::userDetails = *std::move(adopted);
@@ -281,7 +281,7 @@ void CloudRecord::Restore(const Snapshot& node, UserDetails& player) {
   for (const Change& change : journal.Pending(player.UserId))
     values[change.key] = change.AppliedTo(values.value(change.key, Json()));
   if (std::optional<UserDetails> restored = ZelvoryJsonDataClass::Load(Snapshot(values), player)) {
-    restored->GeneratedAvatar = values[ZelvoryJsonDataClass::kGeneratedAvatar].get<std::string>();
+    restored->GeneratedAvatar = Snapshot(values[ZelvoryJsonDataClass::kGeneratedAvatar]).Text();
     player = *std::move(restored);
   }
 }

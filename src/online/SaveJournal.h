@@ -51,7 +51,7 @@ class SaveJournal {
 
   // Notes the change that takes the key from `from` to `to`; none when they are equal.
   void Note(const std::string& userId, const std::string& key, const Json& from, const Json& to);
-  // The cloud has taken every change up to that number.
+  // The cloud has taken these.
   void Drop(const std::string& userId, const std::vector<Change>& taken);
   void DropAll(const std::string& userId);
   // The changes of this user that the node's marks say it has taken.

@@ -1,7 +1,10 @@
 // What reaches the cloud while the player plays, and what happens when it cannot.
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "online/PostRequest.h"
+#include "online/SaveJournal.h"
 #include "online/UpdateSingleData.h"
 #include "platform/scene/Scenes.h"
 #include "screens/DotweenEffects.h"
@@ -306,6 +309,34 @@ TEST_F(SavingTest, PlayNeedsALifeOrInfiniteLivesAndALevelThatExists) {
   game.Press("CloseComingSoon");
   game.Do("set LevelsUnlocked 280");
   EXPECT_TRUE(playStartsALevel());
+}
+
+TEST(SaveJournal, TwoGamesOnOneProfileKeepEachOthersChangesAndTheNodeTakesEachOnce) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder / "saves.json";
+  SaveJournal first(file), second(file);
+  first.Note("u", "inGameCoins", 10, 15);
+  second.Note("u", "inGameCoins", 10, 30);
+  second.Note("u", "LevelsUnlocked", 4, 5);
+  const std::vector<SaveJournal::Change> mine = second.Pending("u");
+  ASSERT_EQ(mine.size(), 3u);  // the first game's change came in with the file
+  second.Drop("u", mine);
+  EXPECT_FALSE(second.HasPending("u"));
+
+  // The node has taken the second game's batch, the first game's change among it, which the
+  // first game then sends again.
+  const Json marks = SaveJournal::MarksWith(Json(), mine);
+  EXPECT_TRUE(std::ranges::all_of(
+      mine, [&](const auto& change) { return SaveJournal::IsTaken(marks, change); }));
+  Json coins = 10;
+  ASSERT_EQ(first.Pending("u").size(), 1u);
+  for (const SaveJournal::Change& change : first.Pending("u"))
+    if (!SaveJournal::IsTaken(marks, change)) coins = change.AppliedTo(coins);
+  EXPECT_EQ(coins, 10);
+  for (const SaveJournal::Change& change : mine)
+    if (change.key == "inGameCoins") coins = change.AppliedTo(coins);
+  EXPECT_EQ(coins, 35);
+  EXPECT_EQ(mine.back().AppliedTo(9), 9);  // the level is raised, never lowered by a stale save
 }
 
 TEST(PostRequest, AnswersWithTheBodyOrWithNothing) {

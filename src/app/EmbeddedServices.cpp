@@ -60,7 +60,7 @@ struct EmbeddedServices::Parts {
   LocalPermissions permissions{memory, answers};
   StandIns standIns{*presenter, cloud, answers};
   LocalAds ads{standIns};
-  LocalStore store{standIns};
+  LocalStore store{standIns, memory};
   LocalFacebook facebook{standIns, memory};
   LocalAppleSignIn apple{standIns, memory};
   LocalShare share{standIns};

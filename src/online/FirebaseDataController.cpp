@@ -14,6 +14,7 @@
 #include "platform/services/CloudClient.h"
 #include "platform/services/RealtimeDatabase.h"
 #include "platform/services/Services.h"
+#include "screens/PurchaseDelivery.h"
 #include "screens/SplashScreenScript.h"
 #include "state/Globals.h"
 
@@ -37,6 +38,7 @@ void EnterHome() {
   Globals::FirebaseAuthInstance->KeepAccount();
   InitializeDatabase::UpdateLocalData();
   if (SplashScreenScript::instance) Home().OnLoginSuccess();
+  PurchaseDelivery::DeliverUnfinished();
 }
 
 void ReturnToLogin() {
@@ -59,6 +61,10 @@ void FirebaseDataController::Awake() {
   if (IsMe()) instance = this;
 }
 
+void FirebaseDataController::AppIsQuiting() {
+  if (CloudRecord::IsLoaded()) PostData();
+}
+
 void FirebaseDataController::FillNewRecord(UserDetails& player) {
   player.userType = UserType::GUEST;
   player.UserName = Globals::defaultName;
@@ -79,8 +85,11 @@ void FirebaseDataController::FillNewAccount(UserDetails& player) {
 void FirebaseDataController::PreviousLoginCheck(const std::string& from) {
   Log::Debug("OnLoginFromFBorApple");
   fromDB = from;
-  Globals::FirebaseDatabaseInstance->Read(CloudRecord::PathOf(Globals::userDetails.UserId),
-                                          WhileAtHome(&FirebaseDataController::OnNodeRead));
+  // What this device has not sent yet goes first, so that the record read is the newest.
+  CloudRecord::SendPending([onRead = WhileAtHome(&FirebaseDataController::OnNodeRead)] {
+    Globals::FirebaseDatabaseInstance->Read(CloudRecord::PathOf(Globals::userDetails.UserId),
+                                            onRead);
+  });
 }
 
 void FirebaseDataController::OnNodeRead(const Result<Snapshot>& read) {
@@ -187,6 +196,7 @@ bool FirebaseDataController::FetchData(const Snapshot& node) {
   // until the first one is lost.
   loaded->LevelsUnlocked = std::max(loaded->LevelsUnlocked, 1);
   loaded->Lives = std::clamp(loaded->Lives, 0, Globals::maxlives);
+  CloudRecord::Restore(node, *loaded);
   Globals::userDetails = *loaded;
   EnterHome();
   return true;

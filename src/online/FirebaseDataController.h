@@ -43,6 +43,8 @@ class FirebaseDataController : public QK::Singleton<FirebaseDataController> {
 
  private:
   void Awake() override;
+  // A quit keeps what memory changed since the last save, and sends it if it can.
+  void AppIsQuiting() override;
   void OnNodeRead(const Result<Snapshot>& read);
   void OnReadFailed(const Outcome& read);
   void CheckTokenValidity();

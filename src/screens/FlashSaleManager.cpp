@@ -29,28 +29,42 @@ void FlashSaleManager::OnOfferRead(const Result<Snapshot>& node) {
   ShowOffer();
 }
 
-// False unless every child is there and sound. A negative count would take from the buyer.
-bool FlashSaleManager::ReadOffer(const Snapshot& node) {
+// A negative count would take from the buyer.
+std::optional<InAppPurchaseBundle> FlashSaleManager::OfferIn(const Snapshot& node) {
+  InAppPurchaseBundle offer;
   const std::pair<const char*, int&> numbers[] = {
-      {"Coins", Coins},
-      {"InfiniteLives", InfiniteLivesTime},
-      {"Discount", Discount},
-      {"Beanstalk", BeanStalkCount},
-      {"GlassSlippers", SlippersCount},
-      {"Kick", KickCount},
-      {"Sword", SwordCount},
-      {"Cannon", CannonCount},
-      {"Crystal", CrystalCount},
-      {"Tornado", TornadoCount},
+      {"Coins", offer.gold_coins},     {"InfiniteLives", offer.infiniteTime},
+      {"Beanstalk", offer.beanStalks}, {"GlassSlippers", offer.glassSlippers},
+      {"Kick", offer.giantKicks},      {"Sword", offer.swords},
+      {"Cannon", offer.cannons},       {"Crystal", offer.crystalBalls},
+      {"Tornado", offer.tornado},
   };
   for (const auto& [key, field] : numbers) {
     const std::optional<int> number = node.Child(key).Int();
-    if (!number || *number < 0) return false;
+    if (!number || *number < 0) return std::nullopt;
     field = *number;
   }
+  if (node.Child("Price").Text().empty() || !node.Has("PurchaseDate")) return std::nullopt;
+  return offer;
+}
+
+bool FlashSaleManager::ReadOffer(const Snapshot& node) {
+  const std::optional<InAppPurchaseBundle> offer = OfferIn(node);
+  const std::optional<int> discount = node.Child("Discount").Int();
+  if (!offer || !discount || *discount < 0) return false;
+  Coins = offer->gold_coins;
+  InfiniteLivesTime = offer->infiniteTime;
+  BeanStalkCount = offer->beanStalks;
+  SlippersCount = offer->glassSlippers;
+  KickCount = offer->giantKicks;
+  SwordCount = offer->swords;
+  CannonCount = offer->cannons;
+  CrystalCount = offer->crystalBalls;
+  TornadoCount = offer->tornado;
+  Discount = *discount;
   Price = node.Child("Price").Text();
   PurchaseDate = node.Child("PurchaseDate").Text();
-  return !Price.empty() && node.Has("PurchaseDate");
+  return true;
 }
 
 void FlashSaleManager::ShowOffer() {

@@ -2,9 +2,11 @@
 // realtime database. A purchase grants what the offer held when it was read.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/services/Outcome.h"
+#include "screens/InAppPurchaseBundle.h"
 #include "screens/StoreFront.h"
 
 namespace vomple {
@@ -20,6 +22,8 @@ class FlashSaleManager : public StoreFront {
   void CloseFlashSalePopup();
 
   void UpdateSaleData();
+  // What the offer in `node` sells; nothing unless every child is there and sound.
+  static std::optional<InAppPurchaseBundle> OfferIn(const Snapshot& node);
   void InAppFail() { ShowTryAgain(); }
 
   // The offer.

@@ -1,6 +1,7 @@
 #include "screens/IAPButton.h"
 
 #include "platform/services/Services.h"
+#include "screens/PurchaseDelivery.h"
 
 namespace vomple {
 
@@ -11,12 +12,12 @@ void IAPButton::Purchase() {
   store.Purchase(productId, Bind(this, &IAPButton::Finish, store.Product(productId)));
 }
 
-void IAPButton::Finish(const StoreProduct& product, const Outcome& outcome) {
+void IAPButton::Finish(const StoreProduct& product, const Result<StoreTransaction>& outcome) {
   open_ = false;
-  if (outcome.Ok())
-    onCompleted(product);
-  else
-    onFailed(product, outcome.error);
+  if (!outcome.Ok()) return onFailed(product, outcome.error);
+  // Without a record it is kept by the store for the next sign-in.
+  if (!PurchaseDelivery::Deliver(outcome.value, [&] { onCompleted(product); }))
+    onFailed(product, "Nobody is signed in.");
 }
 
 }  // namespace vomple

@@ -21,7 +21,7 @@ class IAPButton : public Component {
   std::function<void(const StoreProduct&, const std::string& reason)> onFailed;
 
  private:
-  void Finish(const StoreProduct& product, const Outcome& outcome);
+  void Finish(const StoreProduct& product, const Result<StoreTransaction>& outcome);
 
   bool open_ = false;
 };

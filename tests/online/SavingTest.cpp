@@ -1,5 +1,10 @@
 // What reaches the cloud while the player plays, and what happens when it cannot.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
 #include "online/PostRequest.h"
+#include "online/SaveJournal.h"
 #include "online/UpdateSingleData.h"
 #include "platform/scene/Scenes.h"
 #include "screens/DotweenEffects.h"
@@ -23,6 +28,103 @@ TEST(Saving, AWinSurvivesClosingTheWindowAtOnce) {
   GameRun game(device.options);
   ReachHome(game);
   EXPECT_TRUE(game.Shows("Level 2"));
+}
+
+// One of the moments at which the game shows a result: what leads up to it, and the press that
+// brings it.
+struct Moment {
+  const char* name;
+  std::function<void(GameRun&)> prepare, act, leave;
+};
+
+const Moment kMoments[] = {
+    {"a win", [](GameRun& game) { game.Do("level 14"); },
+     [](GameRun& game) { ASSERT_EQ(game.Do("bot")["won"], true); },
+     [](GameRun& game) {
+       game.Press("Replay", 120);
+       game.Press("Continue", 10);
+     }},
+    {"a purchase",
+     [](GameRun& game) {
+       game.Press("Shop");
+       game.Wait(1);
+       for (int turn = 0; turn < 20 && !game.CanPress("BuyCoins500"); ++turn) game.Do("scroll 2");
+       game.Press("BuyCoins500");
+       game.Press("ConfirmPurchase");
+     },
+     [](GameRun& game) {
+       game.Press("StandInConfirm");
+       EXPECT_TRUE(game.ShowsSoon("Data updated!"));
+     },
+     [](GameRun& game) { game.Press("CloseShop"); }},
+    {"a wheel prize",
+     [](GameRun& game) {
+       game.Press("DailyWheel");
+       game.Wait(1);
+       game.Press("Spin");
+       game.Wait(0.3f);
+       game.Press("StopWheel");
+       game.Wait(2);
+     },
+     [](GameRun& game) { game.Press("ClaimPrize"); }, [](GameRun&) {}},
+};
+
+// The keys of the record that differ between the two.
+std::vector<std::string> Changed(const Json& before, const Json& after) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : after.items())
+    if (before.value(key, Json()) != value) keys.push_back(key);
+  return keys;
+}
+
+TEST(Saving, AShownResultReachesTheCloudWhicheverRequestsFail) {
+  for (const Moment& moment : kMoments)
+    for (const char* failure :
+         {"fail write 1", "fail write 2", "fail read 1", "fail read 2", "fail read 3"}) {
+      SCOPED_TRACE(testing::Message() << moment.name << ", " << failure);
+      const Installation device;
+      Json shown;
+      std::vector<std::string> keys;
+      {
+        GameRun game(device.options);
+        const std::string id = SignInAsGuest(game);
+        moment.prepare(game);
+        const Json before = RecordOf(game);
+        game.Do(failure);
+        moment.act(game);
+        shown = RecordOf(game);
+        keys = Changed(before, shown);
+        ASSERT_FALSE(keys.empty());
+        // Home reads the record again, and a failed read may leave the player on the failure
+        // notice.
+        moment.leave(game);
+        game.Wait(10);
+        const Json stored = CloudAt(game, "User/" + id);
+        for (const std::string& key : keys) EXPECT_EQ(stored[key], shown[key]) << key;
+        for (const std::string& key : keys) EXPECT_EQ(RecordOf(game)[key], shown[key]) << key;
+      }
+      GameRun game(device.options);
+      ReachHome(game);
+      for (const std::string& key : keys) EXPECT_EQ(RecordOf(game)[key], shown[key]) << key;
+    }
+}
+
+TEST(Saving, WhatAQuitLeftUnsavedIsSentByTheNextStart) {
+  const Installation device;
+  std::string id;
+  {
+    GameRun game(device.options);
+    id = SignInAsGuest(game);
+    game.Do("net off");
+    UpdateSingleData::instance->UpdateCoin(70);
+    // In memory only, until the next whole-record save, which the quit makes.
+    Globals::userDetails.powerUpSword += 2;
+  }
+  GameRun game(device.options);
+  ReachHome(game);
+  EXPECT_EQ(RecordOf(game)["inGameCoins"], 70);
+  EXPECT_EQ(CloudAt(game, "User/" + id + "/inGameCoins"), 70);
+  EXPECT_EQ(CloudAt(game, "User/" + id + "/powerUpSwordCount"), 2);
 }
 
 class SavingTest : public testing::Test {
@@ -207,6 +309,34 @@ TEST_F(SavingTest, PlayNeedsALifeOrInfiniteLivesAndALevelThatExists) {
   game.Press("CloseComingSoon");
   game.Do("set LevelsUnlocked 280");
   EXPECT_TRUE(playStartsALevel());
+}
+
+TEST(SaveJournal, TwoGamesOnOneProfileKeepEachOthersChangesAndTheNodeTakesEachOnce) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder / "saves.json";
+  SaveJournal first(file), second(file);
+  first.Note("u", "inGameCoins", 10, 15);
+  second.Note("u", "inGameCoins", 10, 30);
+  second.Note("u", "LevelsUnlocked", 4, 5);
+  const std::vector<SaveJournal::Change> mine = second.Pending("u");
+  ASSERT_EQ(mine.size(), 3u);  // the first game's change came in with the file
+  second.Drop("u", mine);
+  EXPECT_FALSE(second.HasPending("u"));
+
+  // The node has taken the second game's batch, the first game's change among it, which the
+  // first game then sends again.
+  const Json marks = SaveJournal::MarksWith(Json(), mine);
+  EXPECT_TRUE(std::ranges::all_of(
+      mine, [&](const auto& change) { return SaveJournal::IsTaken(marks, change); }));
+  Json coins = 10;
+  ASSERT_EQ(first.Pending("u").size(), 1u);
+  for (const SaveJournal::Change& change : first.Pending("u"))
+    if (!SaveJournal::IsTaken(marks, change)) coins = change.AppliedTo(coins);
+  EXPECT_EQ(coins, 10);
+  for (const SaveJournal::Change& change : mine)
+    if (change.key == "inGameCoins") coins = change.AppliedTo(coins);
+  EXPECT_EQ(coins, 35);
+  EXPECT_EQ(mine.back().AppliedTo(9), 9);  // the level is raised, never lowered by a stale save
 }
 
 TEST(PostRequest, AnswersWithTheBodyOrWithNothing) {

@@ -99,7 +99,9 @@ TEST(SignIn, AGuestGetsAStartingRecordAndIsRestoredAfterARestart) {
     EXPECT_FALSE(game.CanPress("Guest"));
     id = SignInAsGuest(game);
     EXPECT_TRUE(CloudAt(game, "UsersList/" + id).contains("fcmToken")) << "from the first visit";
-    const Json stored = CloudAt(game, "User/" + id);
+    Json stored = CloudAt(game, "User/" + id);
+    // Beside the record, the node notes which of the device's changes it has taken.
+    stored.erase("SavedChanges");
     EXPECT_EQ(stored.size(), 26u);
     const Json expected = {{"UserId", id},        {"UserName", "Set Name"},       {"Lives", 5},
                            {"LevelsUnlocked", 1}, {"userType", "GUEST"},          {"Avatar", "0"},

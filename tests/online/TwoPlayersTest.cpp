@@ -1,6 +1,8 @@
 // Games in processes of their own, each with its profile, on one cloud.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "driver/TemporaryFolder.h"
 #include "support/DriverProcess.h"
 #include "support/LoopbackServer.h"
@@ -147,6 +149,41 @@ TEST_F(TwoPlayers, AGuestWhoSignsInToAnAccountOfOldKeepsTheirFriends) {
     bob.Press({"Friends"});
     EXPECT_THAT(bob.Sees(), Contains("Ann" + keep)) << keep;
   }
+}
+
+TEST_F(TwoPlayers, OneAccountOnTwoDevicesKeepsWhatEachStored) {
+  Player ann = Join("Ann");
+  // A second device that is signed in to the same account.
+  std::filesystem::copy(folder / "Ann", folder / "Tablet",
+                        std::filesystem::copy_options::recursive);
+  DriverProcess tablet({"--profile", folder / "Tablet", "--cloud", folder / "cloud"});
+  tablet.Do("wait 4");
+  ASSERT_EQ(tablet.Record()["UserId"], ann.id);
+  const std::string node = "User/" + ann.id;
+  const auto stored = [&](const char* key) { return ann.Do("cloud " + node + "/" + key)["value"]; };
+
+  ann.Do("level 14");
+  ASSERT_EQ(ann.Do("bot")["won"], true);
+  ann.Do("wait 60");
+  const int wonCoins = stored("inGameCoins");
+  const Json wonStars = stored("StarsEarned");
+  ASSERT_EQ(stored("LevelsUnlocked"), 15);
+  ASSERT_GT(wonCoins, 0);
+
+  // The tablet still holds the record as it was before the win: it buys coins, then saves whole.
+  tablet.Press({"Shop"});
+  for (int turn = 0; turn < 20 && !tablet.CanPress("BuyCoins500"); ++turn) tablet.Do("scroll 2");
+  tablet.Press({"BuyCoins500", "ConfirmPurchase", "StandInConfirm"});
+  for (const char* command : {"net off", "wait 1", "net on", "wait 2"}) tablet.Do(command);
+  EXPECT_EQ(stored("LevelsUnlocked"), 15);
+  EXPECT_EQ(stored("StarsEarned"), wonStars);
+  EXPECT_EQ(stored("inGameCoins"), wonCoins + 500);
+  EXPECT_EQ(tablet.Record()["inGameCoins"], wonCoins + 500);
+
+  // And the first device's next whole save keeps the tablet's purchase.
+  for (const char* command : {"net off", "wait 1", "net on", "wait 2"}) ann.Do(command);
+  EXPECT_EQ(stored("inGameCoins"), wonCoins + 500);
+  EXPECT_EQ(stored("LevelsUnlocked"), 15);
 }
 
 TEST_F(TwoPlayers, ALifeGivenDuringALevelArrivesOnce) {

@@ -130,7 +130,7 @@ TEST(Pause, HoldsTheBoardAndRestartsForFree) {
 }
 
 TEST(Pause, QuitCostsALifeAndGoesHomeWhateverTheCloudSays) {
-  for (const char* trouble : {"fail read 0", "fail read 1", "fail write 1"}) {
+  for (const char* trouble : {"fail read 0", "fail write 1", "fail write 2"}) {
     SCOPED_TRACE(trouble);
     LevelRun game(kPlain);
     game.Play(kLevel);

@@ -1,8 +1,14 @@
 // The shop and its report, the flash sale, and the update prompt that comes before the sale.
+#include <csignal>
+
+#include "platform/device/Files.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/Services.h"
+#include "platform/services/Store.h"
 #include "screens/InAppPurchaseScript.h"
 #include "state/SceneNames.h"
+#include "support/ChildProcess.h"
 #include "support/LoopbackServer.h"
 #include "support/Wallet.h"
 
@@ -237,6 +243,77 @@ TEST_F(Shop, AnyOtherRequiredVersionPromptsBeforeTheSale) {
   EXPECT_FALSE(game.Shows("Flash Sale!"));
   game.Press("CloseVersion");
   EXPECT_TRUE(game.ShowsSoon("Flash Sale!"));
+}
+
+// A game in a process of its own, killed at a chosen moment.
+class KilledGame {
+ public:
+  explicit KilledGame(const Options& options)
+      : process_({Files::Programs() / "zelvory-drive", "--profile", options.profile, "--cloud",
+                  options.cloud}) {}
+
+  Json Do(const std::string& command) {
+    process_.WriteLine(command);
+    return Json::parse(process_.ReadLine().value_or("{}"));
+  }
+  bool CanPress(const std::string& button) {
+    const std::vector<std::string> buttons = Do("screen")["buttons"];
+    return std::ranges::count(buttons, button) > 0;
+  }
+  void Kill() {
+    process_.Signal(SIGKILL);
+    process_.Finish();
+  }
+
+ private:
+  ChildProcess process_;
+};
+
+TEST(Purchase, IsGrantedOnceWhicheverFrameAKillEndsTheGameIn) {
+  // Each buys 500 coins: a pack of the shop, and the flash sale that home offers above level 10.
+  const std::pair<bool, std::vector<const char*>> purchases[] = {
+      {false,
+       {"press Shop", "wait 1", "scroll", "press BuyCoins500", "wait 1", "press ConfirmPurchase",
+        "wait 1"}},
+      {true, {"press CloseInvite", "wait 1", "press BuyFlashSale", "wait 1"}},
+  };
+  for (const auto& [onSale, steps] : purchases)
+    for (int frames = 0; frames < 8; ++frames) {
+      SCOPED_TRACE(testing::Message() << (onSale ? "the sale" : "the shop") << ", killed " << frames
+                                      << " frames after the payment");
+      const Installation device;
+      std::string id;
+      {
+        GameRun game(device.options);
+        id = SignInAsGuest(game);
+        if (onSale) {
+          game.Do("set LevelsUnlocked 11");
+          game.Do(R"(put FlashSale {"Coins": 500, "InfiniteLives": 0, "Discount": 80,)"
+                  R"( "Beanstalk": 0, "GlassSlippers": 0, "Kick": 0, "Sword": 1, "Cannon": 0,)"
+                  R"( "Crystal": 0, "Tornado": 0, "Price": "3.49", "PurchaseDate": "today"})");
+        }
+      }
+      KilledGame killed(device.options);
+      killed.Do("wait 4");
+      for (const std::string step : steps)
+        if (step != "scroll")
+          killed.Do(step);
+        else
+          for (int turn = 0; turn < 20 && !killed.CanPress("BuyCoins500"); ++turn)
+            killed.Do("scroll 2");
+      ASSERT_EQ(killed.Do("press StandInConfirm")["ok"], true);
+      for (int frame = 0; frame < frames; ++frame) killed.Do("wait 0.0166");
+      killed.Kill();
+
+      for (int start = 0; start < 2; ++start) {
+        GameRun game(device.options);
+        ReachHome(game);
+        game.Wait(2);
+        EXPECT_EQ(RecordOf(game)["inGameCoins"], 500) << "start " << start;
+        EXPECT_EQ(CloudAt(game, "User/" + id + "/inGameCoins"), 500) << "start " << start;
+        EXPECT_TRUE(Services::Get().store.Unfinished().empty());
+      }
+    }
 }
 
 }  // namespace

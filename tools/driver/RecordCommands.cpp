@@ -41,7 +41,8 @@ void Set(Driver& driver, const std::string& arguments) {
       driver.Run("put " + CloudRecord::PathOf(player.UserId) + "/" + key + " " + value.dump());
   if (put["ok"] != true) throw Refusal(put["why"].get<std::string>());
   player = *changed;
-  if (key == "Lives") CloudRecord::NoteStoredLives(player.Lives);
+  CloudRecord::NoteStored(key, key == kPicture ? Json(player.GeneratedAvatar)
+                                               : ZelvoryJsonDataClass::From(player)[key]);
   if (LivesManager::instance) LivesManager::instance->SetText();
   if (CoinUpdate::coinUpdate) CoinUpdate::coinUpdate->UpdateCoins();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/services/Outcome.h"
 
@@ -13,6 +14,12 @@ struct StoreProduct {
   std::string currency;  // An ISO code, such as "USD".
 };
 
+// A purchase that was paid for.
+struct StoreTransaction {
+  std::string id;
+  std::string productId;
+};
+
 class Store {
  public:
   virtual ~Store() = default;
@@ -20,8 +27,12 @@ class Store {
   // Price and currency are empty for a product that the store does not sell. The embedded store
   // reads them from assets/data/store.json.
   virtual StoreProduct Product(const std::string& id) const = 0;
-  // Answers exactly once. A purchase asked for while another is open fails.
-  virtual void Purchase(const std::string& id, OnDone done) = 0;
+  // Answers exactly once. A purchase asked for while another is open fails. A paid one stays
+  // unfinished, in this run and the next, until Finish() says that what it bought is stored.
+  virtual void Purchase(const std::string& id, OnResult<StoreTransaction> done) = 0;
+  // Oldest first.
+  virtual std::vector<StoreTransaction> Unfinished() const = 0;
+  virtual void Finish(const std::string& transactionId) = 0;
 };
 
 }  // namespace vomple

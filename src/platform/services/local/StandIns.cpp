@@ -2,14 +2,16 @@
 
 namespace vomple {
 
-void StandIns::Ask(const StandInDialog& dialog, OnAnswer answer) {
+void StandIns::Ask(const StandInDialog& dialog, OnAnswer answer, OnAnswer onReply) {
   const Outcome start = asking_ ? Outcome::Failure("Another request is open.") : Connection();
   if (!start.Ok()) return answers_.Post([=] { answer(start, {}); });
 
   asking_ = true;
-  presenter_.Show(dialog, [this, answer](const StandInReply& reply) {
+  presenter_.Show(dialog, [this, answer, onReply](const StandInReply& reply) {
     asking_ = false;
-    answers_.Post([=, outcome = Judge(reply)] { answer(outcome, reply); });
+    const Outcome outcome = Judge(reply);
+    if (onReply) onReply(outcome, reply);
+    answers_.Post([=] { answer(outcome, reply); });
   });
 }
 

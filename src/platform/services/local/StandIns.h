@@ -15,8 +15,9 @@ class StandIns {
   StandIns(StandInPresenter& presenter, const CloudClient& cloud, AnswerQueue& answers)
       : presenter_(presenter), cloud_(cloud), answers_(answers) {}
 
-  // Fails without showing anything while offline, or while another dialog is up.
-  void Ask(const StandInDialog& dialog, OnAnswer answer);
+  // Fails without showing anything while offline, or while another dialog is up. `onReply` is told
+  // at the moment the player answers, before `answer` comes.
+  void Ask(const StandInDialog& dialog, OnAnswer answer, OnAnswer onReply = {});
   void Dismiss() { presenter_.Dismiss(); }
 
   // A success, unless the device is offline.

@@ -74,9 +74,10 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
 // A card draws where there is one; otherwise SDL's software renderer draws into the window's own
 // pixels, without loading Mesa at all. `SDL_RENDER_DRIVER` chooses otherwise.
 SDL_Renderer* OpenRenderer(SDL_Window* window) {
-  if (SDL_getenv("SDL_RENDER_DRIVER"))
+  const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
+  if (chosen && std::string_view(chosen) != "software")
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (HasGraphicsCard()) {
+  if (!chosen && HasGraphicsCard()) {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer && !DrawsInSoftware(renderer)) return renderer;

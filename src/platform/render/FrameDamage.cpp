@@ -208,6 +208,15 @@ std::vector<SDL_Rect> FrameDamage::Rectangles() const {
     open = std::move(runs);
   }
   done.insert(done.end(), open.begin(), open.end());
+  // Many pieces cost a call for each piece of each picture; where they fill most of the box
+  // around them, that box is drawn instead.
+  SDL_Rect box{};
+  long area = 0;
+  for (const SDL_Rect& rect : done) {
+    SDL_UnionRect(&box, &rect, &box);
+    area += long{rect.w} * rect.h;
+  }
+  if (done.size() > 1 && long{box.w} * box.h <= 2 * area) done = {box};
   for (SDL_Rect& rect : done)
     rect = Overlap(
         {screen_.x + rect.x * kCell, screen_.y + rect.y * kCell, rect.w * kCell, rect.h * kCell},

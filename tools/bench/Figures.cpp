@@ -2,10 +2,16 @@
 
 #include <fmt/core.h>
 #include <malloc.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
+#include <thread>
 
 #include "driver/Driver.h"
 #include "driver/TemporaryFolder.h"
@@ -34,8 +40,8 @@ double Percentile(std::vector<double> samples, double share) {
   return samples.at(static_cast<std::size_t>(share * (samples.size() - 1)));
 }
 
-void Report(const char* figure, double value, const char* unit, const char* target) {
-  fmt::print("{:<48}{:>9.2f} {:<5} {}\n", figure, value, unit, target);
+void Report(const std::string& figure, double value, const char* unit, const char* target) {
+  fmt::print("{:<56}{:>9.2f} {:<5} {}\n", figure, value, unit, target);
 }
 
 Window OpenWindow() { return Window("Zelvory Vomple", "ui/icon", Options().size); }
@@ -120,6 +126,38 @@ double MedianSave(Game& game) {
   return Percentile(saves, 0.5);
 }
 
+// Drawn in every step, through a crystal-ball pair and the bonus play that follows.
+void ReportBusyFrames(const std::string& title) {
+  const TemporaryFolder folder;
+  WriteCrystalPairLevel(folder / "levels/25.json");
+  WatchedGame game({.levels = folder / "levels"});
+  game.Do("level 25");
+  game.frames.clear();
+  game.Do("tap 4 4");
+  game.Await("Replay");
+  Report(title + " median frame", Percentile(game.frames, 0.5), "ms", "3 or less");
+  Report(title + " 99th percentile", Percentile(game.frames, 0.99), "ms", "8 or less");
+  const auto late = std::ranges::count_if(
+      game.frames, [](double frame) { return frame > 1000.0 / Time::kStepsPerSecond; });
+  Report(title + " frames later than a step", double(late), "", "none");
+}
+
+void ReportGrowth(WatchedGame& game, const std::string& title) {
+  // One frame a load is enough to fill the caches, and keeps this short.
+  game.afterStep = nullptr;
+  const auto load = [&](int times) {
+    while (times-- > 0) {
+      game.Do(fmt::format("level {}", 24 + times % 5));
+      game.window.DrawFrame();
+      game.device().sounds.clear();
+      game.Do("events");
+    }
+    return HeapMebibytes();
+  };
+  const double before = load(100);
+  Report(title, load(200) - before, "MiB", "none");
+}
+
 }  // namespace
 
 void ShowFirstFrame() {
@@ -157,19 +195,7 @@ void MeasureSceneChanges() {
   Report("longest frame at a scene change", Percentile(game.frames, 1), "ms", "100 or less");
 }
 
-void MeasureBusyFrames() {
-  const TemporaryFolder folder;
-  WriteCrystalPairLevel(folder / "levels/25.json");
-  WatchedGame game({.levels = folder / "levels"});
-  game.Do("level 25");
-  game.frames.clear();
-  game.Do("tap 4 4");
-  game.Await("Replay");
-  Report("crystal pair and bonus play: median frame", Percentile(game.frames, 0.5), "ms",
-         "3 or less");
-  Report("crystal pair and bonus play: 99th percentile", Percentile(game.frames, 0.99), "ms",
-         "8 or less");
-}
+void MeasureBusyFrames() { ReportBusyFrames("crystal pair and bonus play:"); }
 
 void MeasureMemory() {
   WatchedGame game;
@@ -179,20 +205,7 @@ void MeasureMemory() {
     game.GoHome();
   }
   Report("peak memory, home and level of every chapter", PeakMebibytes(), "MiB", "80 or less");
-
-  // One frame a load is enough to fill the caches, and keeps this short.
-  game.afterStep = nullptr;
-  const auto load = [&](int times) {
-    while (times-- > 0) {
-      game.Do(fmt::format("level {}", 24 + times % 5));
-      game.window.DrawFrame();
-      game.device().sounds.clear();
-      game.Do("events");
-    }
-    return HeapMebibytes();
-  };
-  const double before = load(100);
-  Report("growth over 200 level loads", load(200) - before, "MiB", "none");
+  ReportGrowth(game, "growth over 200 level loads");
 }
 
 void MeasureHeadlessPlay() {
@@ -221,5 +234,138 @@ void MeasureSaves() {
   Report("a save among 10,000 players, against that", MedianSave(game) / alone, "times",
          "2 or less");
 }
+
+// The real window: the game's own loop and renderer, on an X server that draws in memory.
+namespace {
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+std::optional<std::filesystem::path> FindProgram(std::string_view name) {
+  const char* path = std::getenv("PATH");
+  for (std::string_view folders = path ? path : ""; !folders.empty();) {
+    const std::size_t colon = std::min(folders.find(':'), folders.size());
+    const auto program = std::filesystem::path(folders.substr(0, colon)) / name;
+    if (access(program.c_str(), X_OK) == 0) return program;
+    folders.remove_prefix(std::min(colon + 1, folders.size()));
+  }
+  return std::nullopt;
+}
+
+// Xvfb on the first free display, for as long as this lives.
+class XServer {
+ public:
+  explicit XServer(const std::filesystem::path& program) {
+    for (display_ = 90; display_ < 200; ++display_)
+      if (!std::filesystem::exists(Socket()) &&
+          !std::filesystem::exists(fmt::format("/tmp/.X{}-lock", display_)))
+        break;
+    const std::string name = fmt::format(":{}", display_);
+    pid_ = fork();
+    if (pid_ == 0) {
+      freopen("/dev/null", "w", stderr);
+      execl(program.c_str(), "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+            "tcp", nullptr);
+      _exit(127);
+    }
+    for (int tries = 0; tries < 100 && !std::filesystem::exists(Socket()); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!std::filesystem::exists(Socket())) throw std::runtime_error("Xvfb did not start");
+  }
+  ~XServer() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  std::string Display() const { return fmt::format(":{}", display_); }
+
+ private:
+  std::string Socket() const { return fmt::format("/tmp/.X11-unix/X{}", display_); }
+
+  int display_ = 0;
+  pid_t pid_ = -1;
+};
+
+// Runs a part of this benchmark in a process of its own, in the window on `display`, and without
+// what the headless figures set.
+bool RunPart(const std::string& display, std::vector<std::string> arguments,
+             const std::string& renderer = "") {
+  const std::string program = (Files::Programs() / "zelvory-bench").string();
+  const pid_t child = fork();
+  if (child == 0) {
+    for (const std::string& name : headlessSettings) unsetenv(name.c_str());
+    setenv("DISPLAY", display.c_str(), true);
+    if (!renderer.empty()) setenv("SDL_RENDER_DRIVER", renderer.c_str(), true);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 1;
+  waitpid(child, &status, 0);
+  return status == 0;
+}
+
+}  // namespace
+
+void MeasureRealWindow() {
+  const auto xvfb = FindProgram("Xvfb");
+  if (!xvfb) {
+    std::puts("real window: not measured, since Xvfb is not installed");
+    return;
+  }
+  const XServer server(*xvfb);
+  bool done = true;
+  for (const char* screen : {"login", "home", "board"})
+    done &= RunPart(server.Display(), {"window-rest", screen});
+  done &= RunPart(server.Display(), {"window-rest", "login", "Mesa's GL"}, "opengl");
+  done &= RunPart(server.Display(), {"window-memory"});
+  done &= RunPart(server.Display(), {"window-frames"});
+  if (!done) throw std::runtime_error("a part of the real window's figures failed");
+}
+
+void MeasureWindowAtRest(const std::string& screen, const std::string& renderer) {
+  Window window = OpenWindow();
+  const SdlSpeaker speaker;
+  Game game(Options{});
+  if (screen == "home") {
+    game.Await("Guest");
+    game.Do("press Guest");
+    game.Await("Play");
+  }
+  // A level without a tutorial, whose board waits for a tap.
+  if (screen == "board") game.Do("level 22");
+  Engine& engine = game.app().engine();
+  // As a player would see it some seconds after it opened.
+  window.Run(engine, 5);
+  const double before = ProcessorSeconds();
+  const auto start = Stopwatch::now();
+  window.Run(engine, 10);
+  const double share = (ProcessorSeconds() - before) * 1000 / MillisecondsSince(start);
+  const std::string drawn = renderer.empty() ? "" : ", drawn by " + renderer;
+  Report(fmt::format("real window: processor at rest, {} screen{}", screen, drawn), share * 100,
+         "%", renderer.empty() ? "10 or less" : "");
+}
+
+void MeasureWindowMemory() {
+  const SdlSpeaker speaker;
+  WatchedGame game;
+  Engine& engine = game.app().engine();
+  for (const Chapter& chapter : kChapters) {
+    game.Do(fmt::format("level {}", chapter.firstLevel));
+    game.window.Run(engine, 0.5);
+    game.GoHome();
+    game.window.Run(engine, 0.5);
+  }
+  Report("real window: peak memory, home and level of every chapter", PeakMebibytes(), "MiB",
+         "64 or less");
+  ReportGrowth(game, "real window: growth over 200 level loads");
+}
+
+void MeasureWindowFrames() { ReportBusyFrames("real window, crystal pair and bonus play:"); }
 
 }  // namespace vomple

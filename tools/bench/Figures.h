@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vomple {
 
@@ -15,5 +16,17 @@ void MeasureBusyFrames();
 void MeasureMemory();
 void MeasureHeadlessPlay();
 void MeasureSaves();
+
+// What the benchmark set in its environment for the headless figures, which the real window's
+// figures leave out.
+inline std::vector<std::string> headlessSettings;
+// Starts Xvfb when it is installed, and measures the real window there, each part in a process of
+// its own.
+void MeasureRealWindow();
+// The parts: a screen at rest, as drawn by the game's own choice of renderer or the one named; the
+// memory through every chapter; the frames of a busy board.
+void MeasureWindowAtRest(const std::string& screen, const std::string& renderer);
+void MeasureWindowMemory();
+void MeasureWindowFrames();
 
 }  // namespace vomple

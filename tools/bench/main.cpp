@@ -1,10 +1,13 @@
-// zelvory-bench [FIGURE]: prints how fast and how small the game is, drawn in software at 540x960.
+// zelvory-bench [FIGURE]: prints how fast and how small the game is, drawn in software at 540x960,
+// and, where Xvfb is installed, in the real window.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "bench/Figures.h"
@@ -18,9 +21,10 @@ constexpr struct {
   void (*measure)();
 } kFigures[] = {{"start", MeasureStart},           {"scenes", MeasureSceneChanges},
                 {"frames", MeasureBusyFrames},     {"memory", MeasureMemory},
-                {"headless", MeasureHeadlessPlay}, {"saves", MeasureSaves}};
+                {"headless", MeasureHeadlessPlay}, {"saves", MeasureSaves},
+                {"window", MeasureRealWindow}};
 
-int Attempt(void (*measure)()) {
+int Attempt(const std::function<void()>& measure) {
   try {
     measure();
     return 0;
@@ -38,16 +42,32 @@ int AttemptInOwnProcess(void (*measure)()) {
   return status != 0;
 }
 
+// The parts of the real window's figures, which run in the game's own environment.
+int RunWindowPart(std::string_view part, int argc, char** argv) {
+  const std::string screen = argc > 2 ? argv[2] : "", renderer = argc > 3 ? argv[3] : "";
+  if (part == "window-rest") return Attempt([&] { MeasureWindowAtRest(screen, renderer); });
+  if (part == "window-memory") return Attempt([] { MeasureWindowMemory(); });
+  if (part == "window-frames") return Attempt([] { MeasureWindowFrames(); });
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_RENDER_DRIVER", "software", false);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", false);
-  setenv("SDL_RENDER_VSYNC", "0", false);
-  setenv("SDL_AUDIODRIVER", "dummy", false);
-  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", false);
-
   const std::string_view wanted = argc > 1 ? argv[1] : "";
+  if (wanted.starts_with("window-")) return RunWindowPart(wanted, argc, argv);
+
+  const bool shown = getenv("DISPLAY") || getenv("WAYLAND_DISPLAY");
+  for (const auto& [name, value] : {std::pair{"SDL_RENDER_DRIVER", "software"},
+                                    {"SDL_FRAMEBUFFER_ACCELERATION", "0"},
+                                    {"SDL_RENDER_VSYNC", "0"},
+                                    {"SDL_AUDIODRIVER", "dummy"},
+                                    {"SDL_VIDEODRIVER", shown ? "" : "dummy"}}) {
+    if (*value == 0 || getenv(name)) continue;
+    setenv(name, value, false);
+    headlessSettings.emplace_back(name);
+  }
+
   if (wanted == "first-frame") return Attempt(ShowFirstFrame);
   if (wanted.empty()) {
     int failed = 0;
@@ -56,6 +76,6 @@ int main(int argc, char** argv) {
   }
   for (const auto& figure : kFigures)
     if (figure.name == wanted) return Attempt(figure.measure);
-  std::fputs("usage: zelvory-bench [start|scenes|frames|memory|headless|saves]\n", stderr);
+  std::fputs("usage: zelvory-bench [start|scenes|frames|memory|headless|saves|window]\n", stderr);
   return 2;
 }

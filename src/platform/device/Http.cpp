@@ -17,7 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::chrono::milliseconds kTimeLimit = 15s;
 constexpr std::size_t kSizeLimit = 4 << 20;
 constexpr long kMostRedirects = 5;
 
@@ -29,7 +28,7 @@ struct Limits {
 };
 
 constexpr const char* kNotOnTheWeb = "The address is not on the open web";
-constexpr Limits kBlocking{2s}, kOrdinary{15s}, kPicture{10s, 2 << 20, true};
+constexpr Limits kOrdinary{15s}, kPicture{10s, 2 << 20, true};
 
 HttpResponse Failure(std::string why) {
   HttpResponse response;
@@ -214,12 +213,6 @@ struct Http::State {
 Http::Http() : state_(std::make_unique<State>()) {}
 
 Http::~Http() = default;
-
-HttpResponse Http::Fetch(const HttpRequest& request) {
-  if (auto refusal = state_->Refusal(request.url)) return *refusal;
-  Transfer transfer(request, kBlocking);
-  return transfer.Finish(curl_easy_perform(transfer.Handle()));
-}
 
 void Http::Send(const HttpRequest& request, OnResponse done) {
   state_->Start(request, kOrdinary, std::move(done));

@@ -1,7 +1,10 @@
 #include "platform/device/Window.h"
 
-#include <thread>
+#include <algorithm>
+#include <array>
+#include <filesystem>
 
+#include "platform/device/Log.h"
 #include "platform/device/SdlOwned.h"
 #include "platform/render/SdlPainter.h"
 #include "platform/scene/Engine.h"
@@ -44,25 +47,73 @@ SDL_Window* OpenWindow(const std::string& title, Vec2 size) {
                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+bool HasGraphicsCard() {
+  std::error_code error;
+  for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
+    if (node.path().filename().string().starts_with("renderD")) return true;
+  return false;
+}
+
+// Mesa draws in software when it finds no card, with many threads and much memory, and no faster
+// than SDL's own software renderer, which draws only what changed.
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!std::string_view(info.name).starts_with("opengl")) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kRendererName = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+  if (!name) return false;
+  Log::Debug("Drawing with {}", name);
+  const std::string_view card(name);
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "Software Rasterizer"},
+                             [&](std::string_view soft) { return card.find(soft) != card.npos; });
+}
+
+// A card draws where there is one; otherwise SDL's software renderer draws into the window's own
+// pixels, without loading Mesa at all. `SDL_RENDER_DRIVER` chooses otherwise.
+SDL_Renderer* OpenRenderer(SDL_Window* window) {
+  const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
+  if (chosen && std::string_view(chosen) != "software")
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!chosen && HasGraphicsCard()) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && !DrawsInSoftware(renderer)) return renderer;
+    if (renderer) SDL_DestroyRenderer(renderer);
+  }
+  // Otherwise SDL would give the window's pixels to a renderer of the card's kind.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 struct Window::Parts {
   Parts(const std::string& title, Vec2 size)
       : window(Own(OpenWindow(title, size), SDL_DestroyWindow)),
-        renderer(Own(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC),
-                     SDL_DestroyRenderer)),
-        painter(renderer.get()) {}
+        renderer(Own(OpenRenderer(window.get()), SDL_DestroyRenderer)),
+        painter(renderer.get()) {
+    SDL_RendererInfo info;
+    onSurface =
+        SDL_GetRendererInfo(renderer.get(), &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE;
+  }
 
   Vec2 Size() const;
   Vec2 ToCanvas(int x, int y) const;
   void Handle(const SDL_Event& event, Engine& engine);
   void HandleWindow(const SDL_WindowEvent& event, Engine& engine);
   void SetMinimised(bool now, Engine& engine);
+  void Present(const std::vector<SDL_Rect>& damage);
+  void Await(Stopwatch::time_point until, Engine& engine);
 
   Video video;
   SdlOwned<SDL_Window> window;
   SdlOwned<SDL_Renderer> renderer;
   SdlPainter painter;
+  // A software renderer draws into the window's surface, which is shown a part at a time.
+  bool onSurface = false;
   bool closed = false, minimised = false;
 };
 
@@ -116,6 +167,10 @@ void Window::Parts::Handle(const SDL_Event& event, Engine& engine) {
 }
 
 void Window::Parts::HandleWindow(const SDL_WindowEvent& event, Engine& engine) {
+  // The window's pixels may be lost, or shown anew from a surface that holds none yet.
+  if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      event.event == SDL_WINDOWEVENT_SHOWN || event.event == SDL_WINDOWEVENT_RESTORED)
+    painter.Forget();
   if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) engine.Resize(Size());
   if (event.event == SDL_WINDOWEVENT_MINIMIZED) SetMinimised(true, engine);
   if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
@@ -138,10 +193,15 @@ Window::Window(const std::string& title, const Sprite& icon, Vec2 size)
 
 Window::~Window() = default;
 
-void Window::Run(Engine& engine) {
+void Window::Run(Engine& engine, double seconds) {
   engine.Resize(parts_->Size());
   DrawFrame();
-  for (auto due = Stopwatch::now(); !parts_->closed;) {
+  const auto start = Stopwatch::now();
+  const auto over = [&] {
+    return parts_->closed ||
+           std::chrono::duration<double>(Stopwatch::now() - start).count() >= seconds;
+  };
+  for (auto due = start; !over();) {
     SDL_Event event;
     while (parts_->minimised && !parts_->closed && SDL_WaitEvent(&event)) {
       parts_->Handle(event, engine);
@@ -155,13 +215,36 @@ void Window::Run(Engine& engine) {
     due = std::max(due, now - kFrame * kMostStepsInAFrame);
     for (; due <= now + kFrame / 2; due += kFrame) engine.Step();
     DrawFrame();
-    std::this_thread::sleep_until(due - kFrame / 4);
+    parts_->Await(due - kFrame / 4, engine);
   }
 }
 
-void Window::DrawFrame() {
-  parts_->painter.DrawFrame(false);
-  SDL_RenderPresent(parts_->renderer.get());
+// Sleeps until then, or until input comes.
+void Window::Parts::Await(Stopwatch::time_point until, Engine& engine) {
+  for (SDL_Event event; !closed;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - Stopwatch::now());
+    if (left.count() <= 0 || !SDL_WaitEventTimeout(&event, int(left.count()))) return;
+    Handle(event, engine);
+  }
+}
+
+void Window::Parts::Present(const std::vector<SDL_Rect>& damage) {
+  if (damage.empty()) return;
+  if (!onSurface) {
+    SDL_RenderPresent(renderer.get());
+    return;
+  }
+  SDL_RenderFlush(renderer.get());
+  SDL_UpdateWindowSurfaceRects(window.get(), damage.data(), int(damage.size()));
+}
+
+int Window::DrawFrame() {
+  const std::vector<SDL_Rect> damage = parts_->painter.DrawFrame(false);
+  parts_->Present(damage);
+  int area = 0;
+  for (const SDL_Rect& rect : damage) area += rect.w * rect.h;
+  return area;
 }
 
 DateTime Window::Now() const { return std::chrono::system_clock::now(); }

@@ -1,6 +1,7 @@
 // The desktop window: the real device. It feeds the engine its input, and paces and draws frames.
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "platform/device/Device.h"
@@ -17,9 +18,12 @@ class Window : public Device {
   Window(const std::string& title, const Sprite& icon, Vec2 size);
   ~Window() override;
 
-  // Plays until the window is closed. While it is minimised the engine is paused.
-  void Run(Engine& engine);
-  void DrawFrame();
+  // Plays until the window is closed, or for at most that many seconds. While it is minimised the
+  // engine is paused.
+  void Run(Engine& engine, double seconds = INFINITY);
+  // Draws and shows what changed since the last frame, and gives its area in pixels: 0 when
+  // nothing did.
+  int DrawFrame();
 
   DateTime Now() const override;
   void SetClipboard(const std::string& text) override;

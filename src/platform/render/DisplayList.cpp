@@ -70,9 +70,13 @@ std::vector<Shown> DisplayList() {
   const Transform view{camera.ToCanvas({0, 0}), Vec2(camera.zoom)};
   const Shown top{.resting = view, .posed = view, .clip = Rect::Around({0, 0}, camera.canvasSize)};
 
+  // Mostly as long as the last one.
+  static std::size_t longest = 0;
   std::vector<Shown> list;
+  list.reserve(longest);
   for (const GameObject* root : Engine::Get().world.Roots()) Collect(*root, top, nullptr, list);
   std::ranges::stable_sort(list, {}, &Shown::order);
+  longest = std::max(longest, list.size());
   return list;
 }
 

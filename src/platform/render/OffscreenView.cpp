@@ -31,4 +31,22 @@ void OffscreenView::Save(const std::filesystem::path& file) {
     throw std::runtime_error("cannot write " + file.string());
 }
 
+std::vector<Bitmap::Area> OffscreenView::Draw() {
+  std::vector<Bitmap::Area> areas;
+  for (const SDL_Rect& rect : parts_->painter.DrawFrame(false))
+    areas.push_back({{rect.x, rect.y}, {rect.w, rect.h}});
+  SDL_RenderFlush(parts_->renderer.get());
+  return areas;
+}
+
+std::vector<std::uint32_t> OffscreenView::Colours() const {
+  const SDL_Surface& surface = *parts_->surface;
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = static_cast<const std::uint32_t*>(surface.pixels) + y * surface.pitch / 4;
+    for (int x = 0; x < surface.w; ++x) pixels.push_back(row[x] & 0xffffff);
+  }
+  return pixels;
+}
+
 }  // namespace vomple

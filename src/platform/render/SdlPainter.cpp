@@ -1,5 +1,6 @@
 #include "platform/render/SdlPainter.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <glm/common.hpp>
@@ -35,9 +36,11 @@ Bitmap RenderSliced(const Sprite& sprite, const Stamp& stamp, Pixels pixels) {
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE;
+  // A software renderer draws into a surface that keeps its pixels; a card's back buffer does not.
+  keepsPixels_ = software_;
 }
 
-void SdlPainter::DrawFrame(bool exact) {
+std::vector<SDL_Rect> SdlPainter::DrawFrame(bool exact) {
   Pixels output;
   SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
   const Vec2 canvas = Camera::Main().canvasSize;
@@ -45,16 +48,80 @@ void SdlPainter::DrawFrame(bool exact) {
   pixelsPerUnit_ = std::min(output.x / canvas.x, output.y / canvas.y);
   exact_ = exact;
 
-  clip_ = {};
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kSurround.r, kSurround.g, kSurround.b, 255);
-  SDL_RenderClear(renderer_);
+  screen_ = {0, 0, output.x, output.y};
+  clip_ = screen_;
+  Queue({.kind = PaintOp::Kind::Fill,
+         .target = {0, 0, float(output.x), float(output.y)},
+         .color = kSurround});
   for (const Shown& shown : DisplayList()) {
     if (shown.opacity <= 0 || shown.clip.Empty()) continue;
     shown_ = shown;
     Shielded([&] { shown.drawable->Draw(*this); });
   }
   textures_.EndFrame(kScreensOfTextures * output.x * output.y);
+
+  if (exact) damage_.Forget();
+  std::vector<SDL_Rect> damage = damage_.Compare(std::exchange(ops_, {}), screen_);
+  // Where the pixels are not kept from one frame to the next, any change redraws them all.
+  if (!keepsPixels_ && !damage.empty()) damage = {screen_};
+  Replay(damage);
+  return damage;
+}
+
+void SdlPainter::Replay(const std::vector<SDL_Rect>& damage) {
+  SDL_Rect clip;
+  const auto draw = [&](const PaintOp& op, const SDL_Rect& within) {
+    if (!SDL_IntersectRect(&op.clip, &within, &clip)) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    Run(op);
+  };
+  for (const PaintOp& op : damage_.Ops()) {
+    if (SDL_RectEmpty(&op.reach)) continue;
+    const auto touched = [&](const SDL_Rect& rect) {
+      return SDL_HasIntersection(&op.reach, &rect);
+    };
+    if (op.whole) {
+      if (std::ranges::any_of(damage, touched)) draw(op, op.clip);
+      continue;
+    }
+    for (const SDL_Rect& rect : damage)
+      if (touched(rect)) draw(op, rect);
+  }
+}
+
+void SdlPainter::Run(const PaintOp& op) {
+  switch (op.kind) {
+    case PaintOp::Kind::Copy: {
+      SDL_Texture* pixels = op.texture.get();
+      SDL_SetTextureColorMod(pixels, op.color.r, op.color.g, op.color.b);
+      SDL_SetTextureAlphaMod(pixels, op.color.a);
+      SDL_SetTextureBlendMode(pixels, op.blend);
+      SDL_SetTextureScaleMode(pixels, op.scaling);
+      if (op.turn == 0 && op.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, pixels, nullptr, &op.target);
+      else
+        SDL_RenderCopyExF(renderer_, pixels, nullptr, &op.target, op.turn, nullptr, op.flip);
+      break;
+    }
+    case PaintOp::Kind::Fill: {
+      const SDL_Rect target = op.reach;
+      SDL_SetRenderDrawBlendMode(renderer_, op.blend);
+      SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+      SDL_RenderFillRect(renderer_, &target);
+      break;
+    }
+    case PaintOp::Kind::Triangles:
+      SDL_SetRenderDrawBlendMode(renderer_, op.blend);
+      SDL_RenderGeometry(renderer_, nullptr, op.triangles.data(), int(op.triangles.size()), nullptr,
+                         0);
+      break;
+  }
+}
+
+void SdlPainter::Queue(PaintOp op) {
+  op.clip = clip_;
+  op.Measure();
+  if (!SDL_RectEmpty(&op.reach)) ops_.push_back(std::move(op));
 }
 
 Vec2 SdlPainter::ToPixel(Vec2 canvasPoint) const {
@@ -73,9 +140,7 @@ SDL_Rect SdlPainter::ToPixels(const Rect& area) const {
 
 void SdlPainter::ClipTo(const Rect& area) {
   const SDL_Rect clip = ToPixels(area);
-  if (SDL_RectEquals(&clip, &clip_)) return;
-  clip_ = clip;
-  SDL_RenderSetClipRect(renderer_, &clip);
+  if (!SDL_IntersectRect(&clip, &screen_, &clip_)) clip_ = {};
 }
 
 void SdlPainter::Draw(const Sprite& sprite, const Stamp& stamp) {
@@ -147,28 +212,30 @@ void SdlPainter::Paint(TextureCache::Subject subject, const Stamp& stamp, const 
 // A negative side of `size` mirrors the picture.
 void SdlPainter::Copy(const TextureCache::Texture& texture, Vec2 centre, Vec2 size, float turn,
                       Color tint) {
-  SDL_Texture* pixels = texture.pixels.get();
   const bool plain = turn == 0 && size.x > 0 && size.y > 0;
-  SDL_SetTextureColorMod(pixels, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(pixels, tint.a);
-  SDL_SetTextureBlendMode(
-      pixels, plain && texture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  PaintOp op{
+      .kind = PaintOp::Kind::Copy,
+      .texture = texture.pixels,
+      .upload = texture.upload,
+      .color = tint,
+      .blend = plain && texture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+  };
   // In software, smooth scaling takes extra passes; turning takes those anyway.
-  SDL_SetTextureScaleMode(
-      pixels, software_ && plain && !exact_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  op.scaling = software_ && plain && !exact_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 
   const Vec2 corner(texture.visible.corner), visible(texture.visible.size), whole(texture.size);
   if (plain && WholePixels(size) == texture.size) {
     const Vec2 topLeft = Snapped(centre - size * 0.5f) + corner;
-    const SDL_FRect target{topLeft.x, topLeft.y, visible.x, visible.y};
-    SDL_RenderCopyF(renderer_, pixels, nullptr, &target);
-    return;
+    op.target = {topLeft.x, topLeft.y, visible.x, visible.y};
+  } else {
+    const Vec2 scale = size / whole, extent = glm::abs(visible * scale);
+    const Vec2 middle = centre + Rotated((corner + (visible - whole) * 0.5f) * scale, -turn);
+    op.target = {middle.x - extent.x / 2, middle.y - extent.y / 2, extent.x, extent.y};
+    op.turn = -turn;
+    op.flip = SDL_RendererFlip((size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                               (size.y < 0 ? SDL_FLIP_VERTICAL : 0));
   }
-  const Vec2 scale = size / whole, extent = glm::abs(visible * scale);
-  const Vec2 middle = centre + Rotated((corner + (visible - whole) * 0.5f) * scale, -turn);
-  const SDL_FRect target{middle.x - extent.x / 2, middle.y - extent.y / 2, extent.x, extent.y};
-  const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, pixels, nullptr, &target, -turn, nullptr, SDL_RendererFlip(flip));
+  Queue(std::move(op));
 }
 
 void SdlPainter::Fill(const Rect& area, Color color) {
@@ -178,9 +245,10 @@ void SdlPainter::Fill(const Rect& area, Color color) {
   const SDL_Rect target = ToPixels(placed.Within(shown_.clip));
   if (color.a == 0 || SDL_RectEmpty(&target)) return;
   ClipTo(shown_.clip);
-  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-  SDL_RenderFillRect(renderer_, &target);
+  Queue({.kind = PaintOp::Kind::Fill,
+         .target = {float(target.x), float(target.y), float(target.w), float(target.h)},
+         .color = color,
+         .blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND});
 }
 
 void SdlPainter::Line(std::span<const Vec2> points, float width, Color color) {
@@ -197,8 +265,10 @@ void SdlPainter::Line(std::span<const Vec2> points, float width, Color color) {
   }
   if (triangles.empty()) return;
   ClipTo(shown_.clip);
-  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, triangles.data(), int(triangles.size()), nullptr, 0);
+  Queue({.kind = PaintOp::Kind::Triangles,
+         .color = color,
+         .blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+         .triangles = std::move(triangles)});
 }
 
 }  // namespace vomple

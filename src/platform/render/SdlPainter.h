@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/render/DisplayList.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Typesetter.h"
 
@@ -11,8 +12,12 @@ class SdlPainter : private Painter {
  public:
   explicit SdlPainter(SDL_Renderer* renderer);
 
-  // With `exact`, every picture is made at its true size at once, as a screenshot wants.
-  void DrawFrame(bool exact);
+  // Draws what changed since the last frame, and gives that area in pixels of the output: nothing
+  // when nothing changed. With `exact`, every picture is made at its true size at once, as a
+  // screenshot wants, and the whole frame is drawn.
+  std::vector<SDL_Rect> DrawFrame(bool exact);
+  // The next frame is drawn whole, as when the pixels of the output were lost.
+  void Forget() { damage_.Forget(); }
   // The point of the canvas under a pixel of the output.
   Vec2 ToCanvas(Vec2 pixel) const;
 
@@ -25,6 +30,9 @@ class SdlPainter : private Painter {
   void Fill(const Rect& area, Color color) override;
   void Line(std::span<const Vec2> points, float width, Color color) override;
 
+  void Queue(PaintOp op);
+  void Replay(const std::vector<SDL_Rect>& damage);
+  void Run(const PaintOp& op);
   void Paint(TextureCache::Subject subject, const Stamp& stamp, const Render& render);
   void Copy(const TextureCache::Texture& texture, Vec2 centre, Vec2 size, float turn, Color tint);
   Rect ClipFor(const Stamp& stamp, const Transform& place) const;
@@ -33,14 +41,17 @@ class SdlPainter : private Painter {
   SDL_Rect ToPixels(const Rect& area) const;
 
   SDL_Renderer* renderer_;
-  bool software_;
+  bool software_, keepsPixels_;
   TextureCache textures_;
   Typesetter typesetter_;
 
   Vec2 outputCentre_{0};
   float pixelsPerUnit_ = 1;
   bool exact_ = false;
-  SDL_Rect clip_{};
+  SDL_Rect screen_{}, clip_{};
+  // This frame's calls, and the last frame's.
+  std::vector<PaintOp> ops_;
+  FrameDamage damage_;
   // The item being drawn.
   Shown shown_;
 };

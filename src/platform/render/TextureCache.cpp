@@ -36,7 +36,7 @@ bool TextureCache::HasSettled(Entry& entry, Pixels size) const {
 }
 
 TextureCache::Texture TextureCache::Upload(const Bitmap& bitmap) {
-  Texture texture{nullptr, bitmap.Size(), bitmap.Visible(), bitmap.Opaque(), frame_};
+  Texture texture{nullptr, bitmap.Size(), bitmap.Visible(), bitmap.Opaque(), frame_, ++uploads_};
   const auto [corner, size] = texture.visible;
   if (size.x == 0) return texture;
   SDL_Texture* pixels = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,

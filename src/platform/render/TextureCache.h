@@ -29,6 +29,8 @@ class TextureCache {
     Bitmap::Area visible;
     bool opaque;
     long lastUsed;
+    // Tells apart two textures that were made one after the other at the same address.
+    std::uint64_t upload;
   };
 
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -56,6 +58,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   std::map<Subject, Entry> entries_;
   long frame_ = 0, held_ = 0;
+  std::uint64_t uploads_ = 0;
 };
 
 }  // namespace vomple

@@ -142,6 +142,7 @@ Json CloudData::ShortLink(const std::string& address) const {
 
 void CloudData::AddShortLink(const std::string& code, const Json& link) {
   file_.Put(Shelf::Links, kLinkAddress, code, link);
+}
 
 bool CloudData::IsDeparted(const std::string& userId) const {
   return !file_.Get(Shelf::Accounts, kDeparted, userId).is_null();

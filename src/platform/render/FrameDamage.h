@@ -1,0 +1,72 @@
+// What a frame draws, kept as the renderer's own calls, so that it can be compared with the frame
+// before: a pixel that no changed call touches is the same in both and need not be drawn again.
+// The frame keeps its pixels between calls, so only the damaged area is drawn and presented.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/scene/Math.h"
+
+namespace vomple {
+
+// One call to the renderer.
+struct PaintOp {
+  enum class Kind : std::uint8_t { Copy, Fill, Triangles };
+
+  Kind kind = Kind::Fill;
+  SDL_Rect clip{};
+  // The pixels that it may touch, inside the clip.
+  SDL_Rect reach{};
+  // A scaled, turned or mirrored picture lands a little differently when only part of it is
+  // drawn, so it is drawn whole or not at all.
+  bool whole = false;
+
+  // A copy's picture, and which upload of it.
+  std::shared_ptr<SDL_Texture> texture;
+  std::uint64_t upload = 0;
+  SDL_FRect target{};
+  double turn = 0;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+  SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+  // The tint of a copy, the colour of a fill or of triangles.
+  Color color;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  std::vector<SDL_Vertex> triangles;
+
+  bool operator==(const PaintOp& other) const;
+  std::size_t Hash() const;
+  std::size_t hash = 0;
+
+  // Sets `reach`, `whole` and `hash` from the rest.
+  void Measure();
+};
+
+class FrameDamage {
+ public:
+  // The side of the squares that the damage is counted in, in pixels.
+  static constexpr int kCell = 16;
+
+  // Compares a frame's calls with the last frame's, and keeps them. Gives the damaged area, as
+  // rectangles that do not overlap; all of `screen` when the last frame is forgotten or was drawn
+  // at another size.
+  std::vector<SDL_Rect> Compare(std::vector<PaintOp> ops, SDL_Rect screen);
+  // The next comparison damages the whole screen.
+  void Forget() { last_.clear(); }
+  const std::vector<PaintOp>& Ops() const { return last_; }
+
+ private:
+  void Mark(const SDL_Rect& area);
+  bool Touches(const SDL_Rect& area) const;
+  std::vector<SDL_Rect> Rectangles() const;
+
+  std::vector<PaintOp> last_;
+  SDL_Rect screen_{};
+  int columns_ = 0, rows_ = 0;
+  std::vector<bool> damaged_;
+};
+
+}  // namespace vomple

@@ -1,0 +1,88 @@
+#include "platform/render/OffscreenView.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/Stage.h"
+
+namespace vomple {
+namespace {
+
+constexpr Vec2 kView{270, 480};
+
+// A square of plain colour.
+struct Patch : Drawable {
+  explicit Patch(Color shade, int order = 0) : color(shade) { sortingOrder = order; }
+  void Draw(Painter& painter) const override { painter.Fill(Rect::Around({0, 0}, {1, 1}), color); }
+  Color color;
+};
+
+struct DrawingTest : Stage {
+  DrawingTest() {
+    Root().Holding({
+        Node("ground").With<Patch>(Color::Hex(0x204060)).Scale(40),
+        Node("fox").With<SpriteRenderer>(Sprite("avatars/fox")).Turn(30).Scale(1.3f),
+        Node("corner").With<Patch>(Color::Hex(0xc02020)).At(-4.8f, 9).Scale(0.6f),
+    });
+    fox = Find("fox");
+    corner = Find("corner");
+    view.Draw();
+  }
+
+  Patch& Corner() { return *corner->Get<Patch>(); }
+
+  // What a frame drawn from nothing shows.
+  std::vector<std::uint32_t> Fresh() {
+    OffscreenView fresh(kView);
+    fresh.Draw();
+    return fresh.Colours();
+  }
+  static int AreaOf(const std::vector<Bitmap::Area>& areas) {
+    int area = 0;
+    for (const auto& [corner, size] : areas) area += size.x * size.y;
+    return area;
+  }
+
+  Ref<GameObject> fox, corner;
+  OffscreenView view{kView};
+};
+
+TEST_F(DrawingTest, AStillScreenDrawsNothingAndAChangeInACornerRedrawsOnlyThatCorner) {
+  EXPECT_THAT(view.Draw(), testing::IsEmpty());
+  Steps(3);
+  EXPECT_THAT(view.Draw(), testing::IsEmpty());
+
+  Corner().color = Color::Hex(0x20c020);
+  const auto damage = view.Draw();
+  ASSERT_FALSE(damage.empty());
+  // The corner square is 15 pixels wide, near the top left, and damage is counted in squares of 16.
+  for (const auto& [corner, size] : damage) {
+    EXPECT_LT(corner.x + size.x, 16 * 3) << corner.x << "," << corner.y;
+    EXPECT_LT(corner.y + size.y, 16 * 3) << corner.x << "," << corner.y;
+  }
+  EXPECT_EQ(view.Colours(), Fresh());
+  EXPECT_THAT(view.Draw(), testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, WhatMovesTurnsOrChangesPlaceInTheOrderLeavesNoStalePixels) {
+  const std::vector<std::function<void()>> changes = {
+      [&] {
+        corner->localPosition = {3, -2};
+      },
+      [&] { fox->rotation = 31; },
+      // The square now lies over the turned picture, which must be drawn whole around it.
+      [&] {
+        corner->localPosition = {0.4f, 0};
+      },
+      [&] { Corner().sortingOrder = -1; },
+      [&] { fox->SetActive(false); },
+      [&] { fox->SetActive(true); },
+  };
+  for (std::size_t change = 0; change < changes.size(); ++change) {
+    changes[change]();
+    const auto damage = view.Draw();
+    EXPECT_GT(AreaOf(damage), 0) << "change " << change;
+    EXPECT_LT(AreaOf(damage), kView.x * kView.y / 2) << "change " << change;
+    EXPECT_EQ(view.Colours(), Fresh()) << "change " << change;
+  }
+}
+
+}  // namespace
+}  // namespace vomple

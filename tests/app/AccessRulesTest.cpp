@@ -73,7 +73,8 @@ class AccessRulesTest : public testing::Test {
     Json all;
     for (const char* path :
          {"User", "VersionControl", "FlashSale", "UsersList", "UsersList/Olive/FriendsList",
-          "UsersList/Olive/ReferredUserList", "UsersList/Fred/FriendsList"})
+          "UsersList/Olive/ReferredUserList", "UsersList/Fred/FriendsList",
+          "UsersList/Sam/FriendsList", "UsersList/Sam/ReferredUserList"})
       all[path] = run.Stored(WithIds(path));
     return all;
   }
@@ -168,6 +169,13 @@ TEST_F(AccessRulesTest, WritesBeyondWhatTheFriendActionsNeedAreRefused) {
       {"Sam", "User/Sam", R"({"UserName":{"first":"Sam"}})"},
       {"Sam", "UsersList/Sam", R"({"GameCoins":"many"})"},
       {"Sam", "UsersList/Sam", R"({"IsReferredUser":false})"},
+      // Also when written below a child, or into an entry of a list.
+      {"Sam", "User/Sam/Lives", R"({"count":5})"},
+      {"Sam", "User/Sam/UserName", R"({"first":"Sam"})"},
+      {"Sam", "UsersList/Sam/FriendsList/Olive", R"({"IsFriend":"yes"})"},
+      {"Sam", "UsersList/Sam/FriendsList/Olive", R"({"IsFriend":true,"Note":"x"})"},
+      {"Sam", "UsersList/Sam/ReferredUserList/Olive", R"({"Received":1})"},
+      {"Sam", "UsersList/Sam/FriendsList", R"({"Olive":{"IsFriend":true}})"},
   };
   const Json before = Everything();
   for (const Attempt& attempt : hostile) {
@@ -205,6 +213,8 @@ TEST_F(AccessRulesTest, WritesBeyondWhatTheFriendActionsNeedAreRefused) {
   for (const auto& [entry, fields] : entries.items())
     run.Do("put UsersList/" + entry + " " + fields.dump());
   EXPECT_FALSE(Allows("Sam", "User/Sam", {{"one more", 1}}));
+  EXPECT_FALSE(Allows("Sam", "User/Sam/one more", {{"below", 1}}));
+  EXPECT_TRUE(Allows("Sam", "User/Sam", {{"key0", 2}}));
   EXPECT_FALSE(Allows("Sam", "UsersList/Sam", {{"one more", 1}}));
   EXPECT_FALSE(Allows("Sam", "UsersList/Sam/FriendsList/Olive", {{"IsFriend", true}}));
   EXPECT_TRUE(Allows("Sam", "UsersList/Sam/FriendsList/0", {{"IsFriend", true}}));
@@ -260,6 +270,13 @@ TEST_F(AccessRulesTest, AReferralComesOnceFromANewAccountThroughTheInvitersLink)
   expect(false, {"New", "UsersList/New", R"({"ReferralLink":null})"});
   expect(false, {"New", "UsersList/Fred/ReferredUserList/New", R"({"Received":false})"});
   expect(false, {"New", "UsersList/Olive/ReferredUserList/New", R"({"Received":false})"});
+
+  // Nor once more after deleting its own document, which the account may always do.
+  expect(true, {"New", "UsersList/New", "null"});
+  expect(true, {"New", "UsersList/New", R"({"Lives":5})"});
+  expect(false, {"New", "UsersList/New", R"({"IsReferredUser":true,"ReferralLink":"GusLink"})"});
+  expect(false, {"New", "UsersList/Gus/ReferredUserList/New", R"({"Received":false})"});
+  expect(true, {"New", "UsersList/New", R"({"IsReferredUser":true})"});
 
   // Olive ends the friendship, and the link cannot bring it back.
   run.Do(WithIds(R"(put UsersList/Olive/FriendsList/New {"IsFriend":false})"));

@@ -223,11 +223,26 @@ bool IsReferralLink(const Identity& who, const Json& value, const Snapshot& docu
   return !maker.empty() && maker != who.userId;
 }
 
+// A field as a merge leaves it: a map is merged into the map stored, key by key, and anything
+// else takes the stored value's place.
+Json Merged(Json stored, const Json& value) {
+  if (!value.is_object() || value.empty()) return value;
+  if (!stored.is_object()) stored = Json::object();
+  for (const auto& [key, child] : value.items())
+    if (child.is_null())
+      stored.erase(key);
+    else
+      stored[key] = Merged(stored.value(key, Json()), child);
+  return stored;
+}
+
 bool IsOwnDocumentField(const Identity& who, const std::string& key, const Json& value,
                         const Snapshot& document, const CloudData& stored) {
   if (IsNoticeMap(key)) return ClearsNotices(value);
   if (value.is_null()) return key != "ReferralLink" && key != "IsReferredUser";
-  if (!IsOfKind(key, value) || !Fits(value, kLongestText)) return false;
+  // Measured as it would be stored, so that merges cannot heap a map up bit by bit.
+  if (!IsOfKind(key, value) || !Fits(Merged(document.Child(key).Raw(), value), kLongestText))
+    return false;
   if (key == "IsReferredUser") return value == true;
   if (key == "ReferralLink") return IsReferralLink(who, value, document, stored);
   return true;

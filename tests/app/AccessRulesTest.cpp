@@ -202,6 +202,11 @@ TEST_F(AccessRulesTest, WritesBeyondWhatTheFriendActionsNeedAreRefused) {
     ASSERT_EQ(Everything(), before);
   }
   EXPECT_TRUE(Allows("Sam", "User/Sam", {{"GeneratedAvatar", std::string(500'000, 'x')}}));
+  // A map in a document is measured as the merge would leave it, not by each merge's share.
+  const std::string half(600, 'x');
+  EXPECT_TRUE(Allows("Sam", "UsersList/Sam", {{"Unheard", {{"one", half}}}}));
+  EXPECT_FALSE(Allows("Sam", "UsersList/Sam", {{"Unheard", {{"two", half}}}}));
+  EXPECT_TRUE(Allows("Sam", "UsersList/Sam", {{"Unheard", {{"one", nullptr}, {"two", half}}}}));
 
   // Nor can a player heap up keys, or entries in their lists, that others read.
   Json keys, entries;

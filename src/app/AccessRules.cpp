@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "online/SocialDocument.h"
 #include "online/ZelvoryJsonDataClass.h"
 #include "platform/services/Snapshot.h"
 #include "state/Globals.h"
@@ -97,6 +98,18 @@ bool CameThroughLinkOf(const CloudData& stored, const std::string& newcomer,
   return !link.empty() && Snapshot(stored.ShortLink(link)).Child("maker").Text() == inviter;
 }
 
+// Whether some inviter's list of referrals already holds the player. The entry outlasts the
+// player's own document, which its owner may delete, so a referral is made once per account.
+bool WasReferred(const CloudData& stored, const std::string& player) {
+  const Json players = stored.Collection(CloudPath(Globals::FirestoreUsersListKey));
+  for (const auto& [inviter, document] : players.items()) {
+    const std::string entry =
+        DocumentOf(inviter) + "/" + Globals::ReferredUserListKey + "/" + player;
+    if (!stored.Document(CloudPath(entry)).is_null()) return true;
+  }
+  return false;
+}
+
 // The asker's request for a life waits in the giver's document.
 bool HasAsked(const CloudData& stored, const std::string& asker, const std::string& giver) {
   return SocialDocumentOf(stored, giver).Child(Globals::LifeRequestByFriend).Has(asker);
@@ -128,12 +141,26 @@ bool IsOwnRecordChild(const std::string& key, const Json& value) {
                              Fits(value, isPicture ? kLargestPicture : kLongestText));
 }
 
+// The child of a record that a write at `path`, below the record, would leave.
+Json ChildAfter(const Json& record, const CloudPath& path, const Json& value) {
+  Json child = record.is_object() ? record.value(path[2], Json()) : Json();
+  Json* place = &child;
+  for (std::size_t depth = 3; depth < path.Size(); ++depth) {
+    if (!place->is_object()) *place = Json::object();
+    place = &(*place)[path[depth]];
+  }
+  *place = value;
+  return child;
+}
+
 bool IsOwnRecordWrite(const CloudPath& path, const Json& value, const CloudData& stored) {
   const Json record = RecordOf(stored, OwnerOf(path)).Raw();
-  if (path.Size() == 3)
-    return IsOwnRecordChild(path.Last(), value) &&
-           HasRoom(record, {{path.Last(), value}}, kMostKeys);
-  if (path.Size() > 3) return Fits(value, kLongestText);
+  // A write below a child is judged by the child it leaves, so that none escapes its kind or
+  // the count of keys.
+  if (path.Size() >= 3) {
+    const Json child = ChildAfter(record, path, value);
+    return IsOwnRecordChild(path[2], child) && HasRoom(record, {{path[2], child}}, kMostKeys);
+  }
   if (!value.is_object()) return value.is_null();
   for (const auto& [key, child] : value.items())
     if (!IsOwnRecordChild(key, child)) return false;
@@ -194,27 +221,50 @@ bool ClearsNotices(const Json& value) {
 // Once, for an account in its first session, through someone else's link.
 bool IsReferralLink(const Identity& who, const Json& value, const Snapshot& document,
                     const CloudData& stored) {
-  if (document.Has("ReferralLink") || !who.accountIsNew) return false;
+  if (document.Has("ReferralLink") || !who.accountIsNew || WasReferred(stored, who.userId))
+    return false;
   const std::string maker =
       Snapshot(stored.ShortLink(value.get<std::string>())).Child("maker").Text();
   return !maker.empty() && maker != who.userId;
+}
+
+// A field as a merge leaves it: a map is merged into the map stored, key by key, and anything
+// else takes the stored value's place.
+Json Merged(Json stored, const Json& value) {
+  if (!value.is_object() || value.empty()) return value;
+  if (!stored.is_object()) stored = Json::object();
+  for (const auto& [key, child] : value.items())
+    if (child.is_null())
+      stored.erase(key);
+    else
+      stored[key] = Merged(stored.value(key, Json()), child);
+  return stored;
 }
 
 bool IsOwnDocumentField(const Identity& who, const std::string& key, const Json& value,
                         const Snapshot& document, const CloudData& stored) {
   if (IsNoticeMap(key)) return ClearsNotices(value);
   if (value.is_null()) return key != "ReferralLink" && key != "IsReferredUser";
-  if (!IsOfKind(key, value) || !Fits(value, kLongestText)) return false;
+  // Measured as it would be stored, so that merges cannot heap a map up bit by bit.
+  if (!IsOfKind(key, value) || !Fits(Merged(document.Child(key).Raw(), value), kLongestText))
+    return false;
   if (key == "IsReferredUser") return value == true;
   if (key == "ReferralLink") return IsReferralLink(who, value, document, stored);
   return true;
+}
+
+// An entry of a list holds its one flag: whether the friendship counts, or the reward was paid.
+bool IsListEntryOfKind(const CloudPath& path, const Json& fields) {
+  const std::string& flag =
+      path[2] == Globals::FriendsListkey ? SocialDocument::kIsFriend : SocialDocument::kReceived;
+  return fields.size() == 1 && fields.contains(flag) && fields[flag].is_boolean();
 }
 
 bool IsOwnDocumentMerge(const Identity& who, const CloudPath& path, const Json& fields,
                         const CloudData& stored) {
   if (path.Size() > 2) {
     const Json list = stored.Collection(CloudPath(path.Parent()));
-    return Fits(fields, kLongestText) && HasRoom(list, {{path.Last(), fields}}, kMostEntries);
+    return IsListEntryOfKind(path, fields) && HasRoom(list, {{path.Last(), fields}}, kMostEntries);
   }
   const Snapshot document(stored.Document(path));
   for (const auto& [key, value] : fields.items())
@@ -272,7 +322,8 @@ bool IsListEntry(const Identity& who, const CloudPath& path, const Json& fields,
             (!who.formerUserId.empty() && Counts(stored, owner, who.formerUserId)));
   }
   return fields.value("Received", Json()) == false && stored.Document(path).is_null() &&
-         who.accountIsNew && CameThroughLinkOf(stored, who.userId, owner);
+         who.accountIsNew && CameThroughLinkOf(stored, who.userId, owner) &&
+         !WasReferred(stored, who.userId);
 }
 
 }  // namespace
@@ -300,7 +351,8 @@ bool AccessRules::MayReadDocuments(const Identity& who, const CloudPath& path,
 
 bool AccessRules::MayMergeDocument(const Identity& who, const CloudPath& path, const Json& fields,
                                    const CloudData& stored) const {
-  if (!IsSignedIn(who) || !IsInSocialData(path) || !fields.is_object()) return false;
+  if (!IsSignedIn(who) || !IsInSocialData(path) || path.Size() % 2 != 0 || !fields.is_object())
+    return false;
   if (IsOwn(who, path)) return IsOwnDocumentMerge(who, path, fields, stored);
 
   const std::string& owner = OwnerOf(path);

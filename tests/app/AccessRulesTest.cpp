@@ -73,7 +73,8 @@ class AccessRulesTest : public testing::Test {
     Json all;
     for (const char* path :
          {"User", "VersionControl", "FlashSale", "UsersList", "UsersList/Olive/FriendsList",
-          "UsersList/Olive/ReferredUserList", "UsersList/Fred/FriendsList"})
+          "UsersList/Olive/ReferredUserList", "UsersList/Fred/FriendsList",
+          "UsersList/Sam/FriendsList", "UsersList/Sam/ReferredUserList"})
       all[path] = run.Stored(WithIds(path));
     return all;
   }
@@ -168,6 +169,13 @@ TEST_F(AccessRulesTest, WritesBeyondWhatTheFriendActionsNeedAreRefused) {
       {"Sam", "User/Sam", R"({"UserName":{"first":"Sam"}})"},
       {"Sam", "UsersList/Sam", R"({"GameCoins":"many"})"},
       {"Sam", "UsersList/Sam", R"({"IsReferredUser":false})"},
+      // Also when written below a child, or into an entry of a list.
+      {"Sam", "User/Sam/Lives", R"({"count":5})"},
+      {"Sam", "User/Sam/UserName", R"({"first":"Sam"})"},
+      {"Sam", "UsersList/Sam/FriendsList/Olive", R"({"IsFriend":"yes"})"},
+      {"Sam", "UsersList/Sam/FriendsList/Olive", R"({"IsFriend":true,"Note":"x"})"},
+      {"Sam", "UsersList/Sam/ReferredUserList/Olive", R"({"Received":1})"},
+      {"Sam", "UsersList/Sam/FriendsList", R"({"Olive":{"IsFriend":true}})"},
   };
   const Json before = Everything();
   for (const Attempt& attempt : hostile) {
@@ -194,6 +202,11 @@ TEST_F(AccessRulesTest, WritesBeyondWhatTheFriendActionsNeedAreRefused) {
     ASSERT_EQ(Everything(), before);
   }
   EXPECT_TRUE(Allows("Sam", "User/Sam", {{"GeneratedAvatar", std::string(500'000, 'x')}}));
+  // A map in a document is measured as the merge would leave it, not by each merge's share.
+  const std::string half(600, 'x');
+  EXPECT_TRUE(Allows("Sam", "UsersList/Sam", {{"Unheard", {{"one", half}}}}));
+  EXPECT_FALSE(Allows("Sam", "UsersList/Sam", {{"Unheard", {{"two", half}}}}));
+  EXPECT_TRUE(Allows("Sam", "UsersList/Sam", {{"Unheard", {{"one", nullptr}, {"two", half}}}}));
 
   // Nor can a player heap up keys, or entries in their lists, that others read.
   Json keys, entries;
@@ -205,6 +218,8 @@ TEST_F(AccessRulesTest, WritesBeyondWhatTheFriendActionsNeedAreRefused) {
   for (const auto& [entry, fields] : entries.items())
     run.Do("put UsersList/" + entry + " " + fields.dump());
   EXPECT_FALSE(Allows("Sam", "User/Sam", {{"one more", 1}}));
+  EXPECT_FALSE(Allows("Sam", "User/Sam/one more", {{"below", 1}}));
+  EXPECT_TRUE(Allows("Sam", "User/Sam", {{"key0", 2}}));
   EXPECT_FALSE(Allows("Sam", "UsersList/Sam", {{"one more", 1}}));
   EXPECT_FALSE(Allows("Sam", "UsersList/Sam/FriendsList/Olive", {{"IsFriend", true}}));
   EXPECT_TRUE(Allows("Sam", "UsersList/Sam/FriendsList/0", {{"IsFriend", true}}));
@@ -260,6 +275,13 @@ TEST_F(AccessRulesTest, AReferralComesOnceFromANewAccountThroughTheInvitersLink)
   expect(false, {"New", "UsersList/New", R"({"ReferralLink":null})"});
   expect(false, {"New", "UsersList/Fred/ReferredUserList/New", R"({"Received":false})"});
   expect(false, {"New", "UsersList/Olive/ReferredUserList/New", R"({"Received":false})"});
+
+  // Nor once more after deleting its own document, which the account may always do.
+  expect(true, {"New", "UsersList/New", "null"});
+  expect(true, {"New", "UsersList/New", R"({"Lives":5})"});
+  expect(false, {"New", "UsersList/New", R"({"IsReferredUser":true,"ReferralLink":"GusLink"})"});
+  expect(false, {"New", "UsersList/Gus/ReferredUserList/New", R"({"Received":false})"});
+  expect(true, {"New", "UsersList/New", R"({"IsReferredUser":true})"});
 
   // Olive ends the friendship, and the link cannot bring it back.
   run.Do(WithIds(R"(put UsersList/Olive/FriendsList/New {"IsFriend":false})"));

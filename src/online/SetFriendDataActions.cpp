@@ -21,6 +21,9 @@ using Removal = FirebaseAuthHandler::Removal;
 
 constexpr const char* kNoLongerFriend = "User is no longer friend!";
 
+// Set while a request for a life is on its way to a friend: one request reaches one friend.
+bool askingForLife = false;
+
 // Ends an action: its row goes, and the player is told how it went.
 void Conclude(Row row, const std::string& message) {
   if (row) row->Hide();
@@ -80,11 +83,13 @@ void SetFriendData::AskForLife() {
   const auto ask = [row = Row(this), id = UserFirebaseId](bool isFriend) {
     if (!isFriend) return Conclude(row, kNoLongerFriend);
     // An earlier press got in first.
-    if (row && !row->askLifeBtn->Interactable()) return;
+    if (askingForLife || (row && !row->askLifeBtn->Interactable())) return;
+    askingForLife = true;
     if (row) row->askLifeBtn->SetInteractable(false);
     Log::Debug("Asked life---> {}", id);
     // A request that the friend never got costs the player no wait, and tells the friend nothing.
     FirestoreManager::SendRequestForLife(id, [row, id](bool stored) {
+      askingForLife = false;
       if (!stored) {
         if (row) row->askLifeBtn->SetInteractable(true);
         return;

@@ -152,6 +152,25 @@ TEST(Friends, OnlyARequestThatTheFriendHoldsIsPushedAndEndsTheAsking) {
   }
 }
 
+// A second Ask pressed while the first request is on its way reaches nobody.
+TEST(Friends, TwoQuickAsksReachOneFriend) {
+  LoopbackServer backEnd;
+  {
+    SocialRun run({.settings = {"backend.url=" + backEnd.Url()}});
+    run.AddFriend("ann");
+    run.AddFriend("bob");
+    run.Do("set Lives 1");
+    run.Go({"Friends"});
+    run.Do("press AskLife");
+    run.Do("press AskLife#2");
+    run.Wait(1);
+    EXPECT_NE(run.Stored("UsersList/ann").contains("LifeRequestByFriend"),
+              run.Stored("UsersList/bob").contains("LifeRequestByFriend"));
+    EXPECT_FALSE(run.CanPress("AskLife") || run.CanPress("AskLife#2"));
+  }
+  EXPECT_EQ(backEnd.Requests().size(), 1u);
+}
+
 TEST(Friends, OldAndUnreadableRequestsAreDropped) {
   SocialRun run;
   for (const char* id : {"fresh", "old", "odd"}) run.AddFriend(id);

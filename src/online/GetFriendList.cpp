@@ -1,5 +1,7 @@
 #include "online/GetFriendList.h"
 
+#include <algorithm>
+
 #include "online/CloudRecord.h"
 #include "online/FirestoreManager.h"
 #include "online/SetFriendData.h"
@@ -72,6 +74,15 @@ void GetFriendList::CloseLoader() {
   ShowEmptyStates();
 }
 
+std::shared_ptr<void> GetFriendList::RowMayCome() {
+  ++rowsOnTheirWay_;
+  return {nullptr, [self = Ref(this)](void*) {
+            if (!self) return;
+            self->rowsOnTheirWay_ = std::max(0, self->rowsOnTheirWay_ - 1);
+            self->ShowEmptyStates();
+          }};
+}
+
 void GetFriendList::ShowEmptyStates() {
   const bool settled = !Loader->ActiveSelf() && rowsOnTheirWay_ == 0;
   for (const FriendRows* list : {&friendList, &suggestedList, &lifeRequestedList})
@@ -94,7 +105,10 @@ void GetFriendList::GetfriendsIDList(const std::string& RequestSendTime, bool ge
       Skip(id);
       Services::Get().documents.Delete(SocialDocument::FriendEntry(OwnId(), id));
     };
-    CheckIsFriend(id, OwnId(), Bind(self, list), forget);
+    CheckIsFriend(id, OwnId(),
+                  Bind(self, [list, waiting = self.RowMayCome()](
+                                 GetFriendList& screen, bool mutual) { list(screen, mutual); }),
+                  forget);
   };
   ForEachFriendOf(OwnId(), "My Friends list",
                   getSuggestedFrds ? OnFriend(Bind(this, &GetFriendList::GetFriendsOfFriends))
@@ -111,8 +125,12 @@ void GetFriendList::GetFriendsOfFriends(const std::string& id) {
   ForEachFriendOf(id, "Friends of Friends list",
                   Bind(this, [id, suggest](GetFriendList& self, const std::string& other) {
                     if (other != OwnId())
-                      CheckIsFriend(other, id, Bind(self, suggest, other),
-                                    [other] { Skip(other); });
+                      CheckIsFriend(
+                          other, id,
+                          Bind(self, [suggest, other, waiting = self.RowMayCome()](
+                                         GetFriendList& screen,
+                                         bool mutual) { suggest(screen, other, mutual); }),
+                          [other] { Skip(other); });
                   }));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "online/FriendRows.h"
@@ -58,6 +59,9 @@ class GetFriendList : public Component {
   void OpenLoader();
   // A list says that it is empty only once nothing is loading, and no row is on its way.
   void ShowEmptyStates();
+  // Counts a check that may yet add a row, until the last copy of what it gives is gone: however
+  // the check ends, its answer and its callbacks go with it.
+  std::shared_ptr<void> RowMayCome();
 
   bool FriendsLoaded = false, GiveLifeLoaded = false;
   int rowsOnTheirWay_ = 0;

@@ -1,5 +1,7 @@
 #include "scenes/HomeScene.h"
 
+#include <algorithm>
+
 #include "online/AppleSignInHandler.h"
 #include "online/DatabaseManager.h"
 #include "online/DeleteAccountManager.h"
@@ -25,6 +27,27 @@ namespace {
 
 // Offers lie over the whole home screen, the flying stars and the swollen play button included.
 constexpr int kOffersOrder = kHudOrder + 5;
+
+// In canvas units. A panel slid away waits this far off or more, still active.
+constexpr float kSlidAway = 1000;
+
+// An offer is as tall as the home screen allows, so a panel opened over it would show the offer's
+// ribbon and close button around its own edges: offers stay out of sight while a panel is open.
+class OffersBehindPanels : public Component {
+ public:
+  explicit OffersBehindPanels(GameObject& offers) : offers_(offers) {}
+
+ private:
+  void Update() override {
+    const bool panelOpen =
+        std::ranges::any_of(gameObject().Children(), [](const GameObject* panel) {
+          return panel->ActiveSelf() && Length(panel->localPosition) < kSlidAway;
+        });
+    if (offers_ && offers_->ActiveSelf() == panelOpen) offers_->SetActive(!panelOpen);
+  }
+
+  Ref<GameObject> offers_;
+};
 
 HomeSlots EmptySlots(Node managers, CoinUpdate& coins) {
   return {.splash = managers.Add<SplashScreenScript>(),
@@ -79,7 +102,7 @@ void BuildHomeScene(Node root) {
   AddLives(home, keepers);
   AddSocial(home);
   AddEconomy(home);
-  home.panels.Holding({ComingSoonPanel(home)});
+  home.panels.Holding({ComingSoonPanel(home)}).With<OffersBehindPanels>(*home.offers);
   home.accountDialogs.Holding(
       {ProgressChoicePanel(home), DeleteAccountPanels(home), StartUpFailurePanel(home)});
   home.notices.Holding({SignInNotices(home)});

@@ -209,6 +209,16 @@ TEST(Friends, AListSaysThatItIsLoadingOrWhatItHolds) {
   }
   EXPECT_THAT(Listed(&GetFriendList::lifeRequestedList), ElementsAre("ann"));
   EXPECT_FALSE(run.Shows(none));
+
+  // The friends tab too: while a friend is being checked, the list does not say it has none.
+  const std::string noFriends = "No friends yet.\nInvite someone to play along!";
+  run.Go({"CloseFriends"});
+  run.Press("Friends");
+  for (int step = 0; step < 60; ++step) {
+    EXPECT_FALSE(run.Shows(noFriends)) << "at step " << step;
+    run.Wait(1.0f / 60);
+  }
+  EXPECT_THAT(Listed(&GetFriendList::friendList), ElementsAre("ann"));
 }
 
 TEST(Friends, ARequestIsUsedUpWhateverComesOfTheGift) {

@@ -1,3 +1,4 @@
+#include "platform/render/Mask.h"
 #include "platform/render/OffscreenView.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/Stage.h"
@@ -81,6 +82,21 @@ TEST_F(DrawingTest, WhatMovesTurnsOrChangesPlaceInTheOrderLeavesNoStalePixels) {
     EXPECT_GT(AreaOf(damage), 0) << "change " << change;
     EXPECT_LT(AreaOf(damage), kView.x * kView.y / 2) << "change " << change;
     EXPECT_EQ(view.Colours(), Fresh()) << "change " << change;
+  }
+}
+
+TEST_F(DrawingTest, WhatAMaskKeepsInsideItsAreasLeavesNoStalePixelsAsItMovesInAndOut) {
+  // Two areas with a gap between them, as a board's cells around a hole; the square falls from
+  // above the first one, through both and out below, turning on its way as a falling piece may.
+  Root().Holding({Node("cells").With<Mask>(10).Holding(
+      {Node("piece").With<Patch>(Color::Hex(0xe0c040)).At(0, 9).Scale(2.5f)})});
+  Find("cells")->Get<Mask>()->areas = {Rect::Around({0, 3}, {6, 4}), Rect::Around({0, -3}, {6, 4})};
+  const Ref<GameObject> piece = Find("piece");
+  for (float y = 9; y > -9; y -= 0.7f) {
+    piece->localPosition.y = y;
+    piece->rotation = y * 3;
+    view.Draw();
+    ASSERT_EQ(view.Colours(), Fresh()) << "at " << y;
   }
 }
 

@@ -81,6 +81,7 @@ TEST(Layers, TheTopmostPanelIsWholeAndOnTop) {
        {"Settings", "ChangeAvatar"},
        "AvatarScreen",
        "CloseSettings"},
+      {"the friends over the invite", {"Invite", "Friends"}, "FriendPopup", "CloseInvite"},
       {"the store over the purchase it was asked for",
        {"Shop", "BuyCoins150", "ConfirmPurchase"},
        "StandInDialog",

@@ -31,6 +31,8 @@ constexpr const char* kTokens[] = {"AccessToken", "FirstTimeFbAccessToken"};
 constexpr int kEveryone = std::numeric_limits<int>::max();
 // How long a save that failed waits before it is sent again.
 constexpr Seconds kRetryDelay = 3;
+// What the cloud answers a request that its rules turn down.
+constexpr std::string_view kRefused = "Permission denied.";
 
 struct Waiter {
   int after;  // told by the first sending that starts after this many
@@ -47,6 +49,8 @@ struct Ledger {
   bool sending = false;
   bool checking = false;
   bool retryPlanned = false;
+  // After the cloud refused a batch, changes go one at a time until the one it refuses is found.
+  bool singly = false;
   int sendings = 0;
   std::vector<Waiter> waiters;
   bool giftUnannounced = false;
@@ -173,6 +177,7 @@ struct Batch {
 
   void OnWritten(const Result<Snapshot>& written) const {
     ledger.sending = false;
+    if (written.Failed() && written.error == kRefused) return OnRefused();
     if (!written.Ok()) {
       Log::Debug("The record could not be saved, and will be sent again: {}", written.error);
       Tell(Saved::Failed, kEveryone);
@@ -194,8 +199,24 @@ struct Batch {
       Note(drift);
     }
     Journal().Drop(userId, changes);
+    ledger.singly = false;
     if (loaded) TakeNode(written.value, keys);
     Tell(Saved::Yes, sending);
+    Send();
+  }
+
+  // A refusal is for good, unlike a lost request: the change that the cloud turns down is given
+  // up, so that those after it still arrive.
+  void OnRefused() const {
+    if (changes.size() > 1) {
+      ledger.singly = true;
+    } else {
+      Log::Warn("The cloud refuses the change of {} for good, so it is given up.",
+                changes.front().key);
+      Journal().Drop(userId, changes);
+      ledger.singly = false;
+    }
+    // Whoever waits hears from the sendings that follow.
     Send();
   }
 
@@ -236,6 +257,7 @@ void Send() {
     if (!ledger.waiters.empty()) Check(userId);
     return;
   }
+  if (ledger.singly) changes.resize(1);
   ledger.sending = true;
   const Batch batch{userId, std::move(changes), ++ledger.sendings};
   Globals::FirebaseDatabaseInstance->Transact(CloudRecord::PathOf(userId),

@@ -347,6 +347,7 @@ TEST(InterruptedAccount, AProgressChoiceKilledAtAnyStepLeavesOnePlayerAndNoGuest
         GameRun game(device.options);
         guest = SignInAsGuest(game);
         game.Do("set LevelsUnlocked 8");
+        game.Do("put UsersList/" + guest + R"(/ReferredUserList/pal {"Received":true})");
       }
       std::vector<std::string> commands = kToSettings;
       commands.insert(commands.end(),
@@ -369,6 +370,9 @@ TEST(InterruptedAccount, AProgressChoiceKilledAtAnyStepLeavesOnePlayerAndNoGuest
       EXPECT_EQ(CloudAt(again, "User/" + guest), nullptr);
       EXPECT_EQ(CloudAt(again, "UsersList/" + guest), nullptr);
       EXPECT_FALSE(HasAccount(device, guest));
+      const std::string referral =
+          "UsersList/" + record["UserId"].get<std::string>() + "/ReferredUserList/pal";
+      EXPECT_EQ(CloudAt(again, referral)["Received"], true);
     }
   }
 }

@@ -109,6 +109,20 @@ TEST(Saving, AShownResultReachesTheCloudWhicheverRequestsFail) {
     }
 }
 
+// The cloud turns a change down for good, so holding it back would hold back every later one.
+TEST(Saving, AChangeTheCloudRefusesHoldsUpNoOther) {
+  const Installation device;
+  GameRun game(device.options);
+  const std::string id = SignInAsGuest(game);
+  // Far longer than any text that the cloud keeps, sent by the whole-record save of the start.
+  Globals::userDetails.UserName = std::string(3000, 'N');
+  game.Do("level 14");
+  ASSERT_EQ(game.Do("bot")["won"], true);
+  game.Wait(10);
+  EXPECT_EQ(CloudAt(game, "User/" + id + "/LevelsUnlocked"), 15);
+  EXPECT_EQ(CloudAt(game, "User/" + id + "/UserName"), "Set Name");
+}
+
 TEST(Saving, WhatAQuitLeftUnsavedIsSentByTheNextStart) {
   const Installation device;
   std::string id;

@@ -111,6 +111,26 @@ TEST_F(EmbeddedCloud, TheDeviceRemembersTheGuestUntilTheAccountIsKept) {
   EXPECT_EQ(ServiceRun(options).auth.CurrentUser()->id, account);
 }
 
+// A guest given up for an account, and then that account deleted: the device has both to remove.
+TEST_F(EmbeddedCloud, TheDeviceRemembersEveryPlayerItHasYetToRemove) {
+  std::string guest, account;
+  {
+    ServiceRun run(options);
+    guest = run.SignInAsGuest();
+    account = run.Await<Result<AuthUser>>(
+                     [&](auto done) { run.auth.SignInOverGuest(run.FacebookUser("Ann"), done); })
+                  .value.id;
+    run.auth.KeepAccount();
+    EXPECT_TRUE(run.Await([&](auto done) { run.auth.DeleteUser(done); }).Ok());
+  }
+  ServiceRun run(options);
+  for (const std::string& user : {guest, account}) {
+    EXPECT_EQ(run.auth.LeftBehind(), user);
+    EXPECT_TRUE(run.Await([&](auto done) { run.auth.ForgetLeftBehind(done); }).Ok());
+  }
+  EXPECT_EQ(run.auth.LeftBehind(), "");
+}
+
 TEST_F(EmbeddedCloud, AnIdentityTokenNeedsItsOwnNonce) {
   ServiceRun run;
   const std::string token =
@@ -182,6 +202,24 @@ TEST(StandIns, APurchaseEndsOnceHoweverItsDialogGoes) {
   run.Wait(4);  // the first scene gives way to the next, under the dialog
   EXPECT_THAT(ends, ElementsAre(Status::Done, Status::Failed, Status::Cancelled, Status::Failed,
                                 Status::Cancelled));
+}
+
+// A value that could be stored but never read back would shut its owner and their friends out.
+TEST_F(EmbeddedCloud, AValueNestedTooDeeplyIsRefusedAndTheRestStaysReadable) {
+  const auto nested = [](int depth) {
+    Json value = 1;
+    for (int level = 0; level < depth; ++level) value = Json::array({std::move(value)});
+    return value;
+  };
+  ServiceRun run;
+  const std::string id = run.SignInAsGuest();
+  for (const std::string& place : {"User/" + id + "/Deep", "UsersList/" + id + "/FriendsList/x"}) {
+    SCOPED_TRACE(place);
+    EXPECT_THAT(run.Write(place, {{"a", nested(300)}}).error, HasSubstr("nested"));
+    EXPECT_TRUE(run.Read(place).Ok());
+    EXPECT_TRUE(run.Write(place, {{"a", nested(150)}}).Ok());
+    EXPECT_EQ(run.Read(place).value.Child("a").Raw(), nested(150));
+  }
 }
 
 TEST_F(EmbeddedCloud, TheEventLogStaysSmall) {

@@ -29,10 +29,6 @@ fs::path FindPackage() {
   return fs::exists(installed) ? installed : prefix / "assets";
 }
 
-// Far deeper than anything the game writes, and far short of what would exhaust the stack of the
-// code that goes through a value.
-constexpr int kJsonDepthLimit = 200;
-
 // The deepest nesting of arrays and objects, outside strings.
 int NestingOf(std::string_view text) {
   int depth = 0, deepest = 0;
@@ -165,7 +161,7 @@ fs::path Files::SetAside(const fs::path& file) {
 }
 
 Json Files::ParseJson(std::string_view text) {
-  if (NestingOf(text) > kJsonDepthLimit)
+  if (NestingOf(text) > Files::kJsonDepthLimit)
     throw std::runtime_error(fmt::format(
         "it is nested more than {} deep, which no file of the game is", kJsonDepthLimit));
   Json value = Json::parse(text, nullptr, false);

@@ -47,6 +47,9 @@ struct Files {
   // JSON from a file or from the network. Malformed or too deeply nested text is refused with a
   // std::runtime_error that says which.
   static Json ParseJson(std::string_view text);
+  // Far deeper than anything the game writes, and far short of what would exhaust the stack of the
+  // code that goes through a value. Whatever is stored for reading with ParseJson() keeps to it.
+  static constexpr int kJsonDepthLimit = 200;
 };
 
 }  // namespace vomple

@@ -61,11 +61,16 @@ class Auth {
   // but the device may still read and remove that user's data.
   virtual void DeleteUser(OnDone done) = 0;
 
-  // The user whose cloud data this device has yet to remove, from run to run: the last one it
-  // deleted or left behind as a guest. Empty when there is none. Until it is forgotten, nobody else
-  // may reach that data, and this device may read and remove it whoever is signed in.
+  // The user whose cloud data this device has yet to remove, from run to run: the first of those it
+  // deleted or left behind as a guest, which it remembers in order. Empty when there is none. Until
+  // it is forgotten, nobody else may reach that data, and this device may read and remove it
+  // whoever is signed in.
   virtual std::string LeftBehind() const = 0;
-  // Once that data is gone. The cloud then forgets the user altogether.
+  // The account that took over the progress of that user when it was a guest, which is owed the
+  // guest's referrals; empty for a deleted user.
+  virtual std::string LeftBehindHeir() const { return ""; }
+  // Once that data is gone. The cloud then forgets the user altogether, and the next one left
+  // behind, if any, becomes LeftBehind().
   virtual void ForgetLeftBehind(OnDone done) = 0;
 
   // The secret with which the current user proves themselves to the back end.

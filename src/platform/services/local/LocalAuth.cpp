@@ -1,5 +1,6 @@
 #include "platform/services/local/LocalAuth.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -71,7 +72,13 @@ void EraseUser(CloudFile& file, const std::string& id) {
 
 LocalAuth::LocalAuth(LocalCloud& cloud, DeviceMemory& memory, AnswerQueue& answers)
     : cloud_(cloud), memory_(memory), answers_(answers) {
-  leftBehind_ = memory_.Get(kLeftBehindKey).Text();
+  // An older game kept one user as a text.
+  const Json kept = memory_.Get(kLeftBehindKey).Raw();
+  for (const Json& entry : kept.is_array() ? kept : Json::array({kept})) {
+    const Snapshot departed(entry);
+    const std::string user = entry.is_string() ? departed.Text() : departed.Child("user").Text();
+    if (!user.empty()) leftBehind_.push_back({user, departed.Child("heir").Text()});
+  }
   const Snapshot stored = memory_.Get(kMemoryKey);
   if (stored.Child("id").Text().empty()) return;
   session_ = {.user = {stored.Child("id").Text(), stored.Child("name").Text(),
@@ -90,7 +97,7 @@ std::string LocalAuth::LostSignIn() const {
 }
 
 Identity LocalAuth::CurrentIdentity() const {
-  return {session_ ? session_->user.id : "", waitingGuest_ ? waitingGuest_->user.id : leftBehind_,
+  return {session_ ? session_->user.id : "", waitingGuest_ ? waitingGuest_->user.id : LeftBehind(),
           session_ && session_->madeAccount};
 }
 
@@ -149,8 +156,7 @@ void LocalAuth::KeepAccount() {
     data.SetDeparted(guest, true);
   });
   if (!departure.Ok()) Log::Warn("The guest's account stays for now: {}", departure.error);
-  leftBehind_ = guest;
-  Remember();
+  LeaveBehind(guest, session_ ? session_->user.id : "");
 }
 
 void LocalAuth::ReturnToGuest() {
@@ -181,7 +187,7 @@ void LocalAuth::DeleteUser(OnDone done) {
       data.SetDeparted(session_->user.id, true);
     });
     if (outcome.Ok()) {
-      leftBehind_ = session_->user.id;
+      LeaveBehind(session_->user.id, "");
       SignOut();
     }
     if (done) done(outcome);
@@ -190,13 +196,17 @@ void LocalAuth::DeleteUser(OnDone done) {
 
 void LocalAuth::ForgetLeftBehind(OnDone done) {
   answers_.Post([=, this] {
-    const std::string user = leftBehind_;
+    const std::string user = LeftBehind();
+    if (user.empty()) {
+      if (done) done(Outcome::Success());
+      return;
+    }
     const Outcome outcome = cloud_.Run(Access::Write, [&](CloudData& data) {
       EraseUser(data.File(), user);
       data.SetDeparted(user, false);
     });
-    if (outcome.Ok() && leftBehind_ == user) {
-      leftBehind_.clear();
+    if (outcome.Ok()) {
+      std::erase_if(leftBehind_, [&](const Departed& departed) { return departed.user == user; });
       Remember();
     }
     if (done) done(outcome);
@@ -217,6 +227,20 @@ void LocalAuth::IdToken(OnResult<std::string> done) {
   });
 }
 
+std::string LocalAuth::LeftBehind() const {
+  return leftBehind_.empty() ? "" : leftBehind_.front().user;
+}
+
+std::string LocalAuth::LeftBehindHeir() const {
+  return leftBehind_.empty() ? "" : leftBehind_.front().heir;
+}
+
+void LocalAuth::LeaveBehind(const std::string& user, const std::string& heir) {
+  if (std::ranges::none_of(leftBehind_, [&](const Departed& had) { return had.user == user; }))
+    leftBehind_.push_back({user, heir});
+  Remember();
+}
+
 LocalAuth::Session& LocalAuth::DemandSession() {
   if (!session_) throw std::runtime_error("Nobody is signed in.");
   return *session_;
@@ -232,8 +256,11 @@ void LocalAuth::Remember() {
                 {"anonymous", lasting->user.anonymous},
                 {"since", lasting->began},
                 {"madeAccount", lasting->madeAccount}};
-  memory_.Set(
-      {{kMemoryKey, signedIn}, {kLeftBehindKey, leftBehind_.empty() ? Json() : Json(leftBehind_)}});
+  Json departed;
+  for (const Departed& user : leftBehind_)
+    departed.push_back(user.heir.empty() ? Json{{"user", user.user}}
+                                         : Json{{"user", user.user}, {"heir", user.heir}});
+  memory_.Set({{kMemoryKey, signedIn}, {kLeftBehindKey, departed}});
 }
 
 }  // namespace vomple

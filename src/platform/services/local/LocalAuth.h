@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/services/Auth.h"
 #include "platform/services/local/AccessPolicy.h"
@@ -25,7 +26,8 @@ class LocalAuth : public Auth {
   void ReturnToGuest() override;
   void Reauthenticate(Credential credential, OnResult<AuthUser> done) override;
   void DeleteUser(OnDone done) override;
-  std::string LeftBehind() const override { return leftBehind_; }
+  std::string LeftBehind() const override;
+  std::string LeftBehindHeir() const override;
   void ForgetLeftBehind(OnDone done) override;
   void IdToken(OnResult<std::string> done) override;
 
@@ -39,12 +41,16 @@ class LocalAuth : public Auth {
     bool madeAccount = false;
     std::string idToken;  // made on demand, and kept for this run only
   };
+  struct Departed {
+    std::string user, heir;
+  };
   enum class Kind { Lasting, TrialOverGuest };
 
   // Queues a sign-in as the user that `identify` finds or makes; it tells whether it made one.
   void Enter(Kind kind, std::function<AuthUser(CloudFile&, bool& made)> identify,
              OnResult<AuthUser> done);
   Session& DemandSession();
+  void LeaveBehind(const std::string& user, const std::string& heir);
   void Remember();
 
   LocalCloud& cloud_;
@@ -52,7 +58,7 @@ class LocalAuth : public Auth {
   AnswerQueue& answers_;
   std::optional<Session> session_;
   std::optional<Session> waitingGuest_;  // during a trial
-  std::string leftBehind_;
+  std::vector<Departed> leftBehind_;     // in the order they left
 };
 
 }  // namespace vomple

@@ -213,7 +213,7 @@ TEST_F(EmbeddedCloud, AValueNestedTooDeeplyIsRefusedAndTheRestStaysReadable) {
   };
   ServiceRun run;
   const std::string id = run.SignInAsGuest();
-  for (const std::string& place : {"User/" + id + "/Deep", "UsersList/" + id + "/FriendsList/x"}) {
+  for (const std::string& place : {"User/" + id + "/Deep", "UsersList/" + id}) {
     SCOPED_TRACE(place);
     EXPECT_THAT(run.Write(place, {{"a", nested(300)}}).error, HasSubstr("nested"));
     EXPECT_TRUE(run.Read(place).Ok());

@@ -19,6 +19,7 @@ constexpr std::chrono::milliseconds kBlockingTimeLimit = 2s;
 constexpr std::chrono::milliseconds kTimeLimit = 15s;
 constexpr std::size_t kSizeLimit = 4 << 20;
 constexpr long kMostRedirects = 5;
+constexpr long kStreamSilence = 40;  // seconds
 
 HttpResponse Failure(std::string why) {
   HttpResponse response;
@@ -43,18 +44,27 @@ HttpResponse ReadDataAddress(const std::string& url) {
 // One request on its way, and the response as far as it has come.
 class Transfer {
  public:
-  Transfer(const HttpRequest& request, std::chrono::milliseconds timeLimit) {
+  // Without a time limit it is a stream, whose pieces wait in Take().
+  Transfer(const HttpRequest& request, std::chrono::milliseconds timeLimit,
+           const std::string& authority) {
     CURL* curl = handle_.get();
+    if (!authority.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, authority.c_str());
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // A POST may carry a secret, which goes to the address asked and no further.
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.body ? 0L : 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
+    if (timeLimit.count() > 0) {
+      curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
+    } else {
+      streaming_ = true;
+      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStreamSilence);
+    }
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body_);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     if (request.body) {
       curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
       curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, request.body->data());
@@ -65,6 +75,9 @@ class Transfer {
   }
 
   CURL* Handle() const { return handle_.get(); }
+  bool IsStream() const { return streaming_; }
+  // What a stream has received since it was last asked.
+  std::string Take() { return std::exchange(body_, {}); }
 
   HttpResponse Finish(CURLcode code) {
     if (code == CURLE_WRITE_ERROR) return Failure("The response is too large");
@@ -82,11 +95,13 @@ class Transfer {
 
  private:
   static std::size_t Receive(char* data, std::size_t, std::size_t size, void* target) {
-    auto& received = *static_cast<std::string*>(target);
+    std::string& received = static_cast<Transfer*>(target)->body_;
     if (received.size() + size > kSizeLimit) return 0;
     received.append(data, size);
     return size;
   }
+
+  bool streaming_ = false;
 
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr,
                                                                        curl_slist_free_all};
@@ -106,6 +121,8 @@ struct Http::State {
   struct Open {
     std::unique_ptr<Transfer> transfer;
     Http::OnResponse done;
+    Http::OnPiece received;        // for a stream
+    std::weak_ptr<void> listener;  // for a stream: it ends when this does
   };
   struct Ended {
     HttpResponse response;
@@ -127,30 +144,58 @@ struct Http::State {
   }
 
   void Advance() {
+    std::erase_if(open, [this](const Open& request) {
+      const bool dropped = request.transfer->IsStream() && request.listener.expired();
+      if (dropped) curl_multi_remove_handle(multi, request.transfer->Handle());
+      return dropped;
+    });
     int count = 0;
     curl_multi_perform(multi, &count);
+    for (Open& request : open)
+      if (request.transfer->IsStream())
+        if (std::string piece = request.transfer->Take(); !piece.empty())
+          pieces.push_back({request.listener, request.received, std::move(piece)});
     while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
       const auto request = std::ranges::find(open, message->easy_handle,
                                              [](const Open& o) { return o.transfer->Handle(); });
+      if (request->transfer->IsStream()) {
+        if (std::string piece = request->transfer->Take(); !piece.empty())
+          pieces.push_back({request->listener, request->received, std::move(piece)});
+        if (request->listener.expired()) request->done = nullptr;
+      }
       ended.push_back({request->transfer->Finish(message->data.result), std::move(request->done)});
       curl_multi_remove_handle(multi, request->transfer->Handle());
       open.erase(request);
     }
   }
 
+  bool IsWaitingForAnswer() const {
+    return std::ranges::any_of(open, [](const Open& o) { return !o.transfer->IsStream(); });
+  }
+
+  struct Piece {
+    std::weak_ptr<void> listener;
+    Http::OnPiece received;
+    std::string text;
+  };
+
+  std::string authority;
   CURLM* multi = nullptr;  // Made on first use: most runs never need it.
   std::list<Open> open;
+  std::vector<Piece> pieces;
   std::vector<Ended> ended;
   bool online = true;
 };
 
-Http::Http() : state_(std::make_unique<State>()) {}
+Http::Http(std::string authority) : state_(std::make_unique<State>()) {
+  state_->authority = std::move(authority);
+}
 
 Http::~Http() = default;
 
 HttpResponse Http::Fetch(const HttpRequest& request) {
   if (auto refusal = state_->Refusal(request.url)) return *refusal;
-  Transfer transfer(request, kBlockingTimeLimit);
+  Transfer transfer(request, kBlockingTimeLimit, state_->authority);
   return transfer.Finish(curl_easy_perform(transfer.Handle()));
 }
 
@@ -160,8 +205,23 @@ void Http::Send(const HttpRequest& request, OnResponse done) {
     return;
   }
   if (!state_->multi) state_->multi = curl_multi_init();
-  state_->open.push_back({std::make_unique<Transfer>(request, kTimeLimit), std::move(done)});
+  state_->open.push_back(
+      {std::make_unique<Transfer>(request, kTimeLimit, state_->authority), std::move(done)});
   curl_multi_add_handle(state_->multi, state_->open.back().transfer->Handle());
+}
+
+std::shared_ptr<void> Http::Stream(const HttpRequest& request, OnPiece received, OnResponse ended) {
+  auto listener = std::make_shared<int>(0);
+  if (auto refusal = state_->Refusal(request.url)) {
+    state_->ended.push_back({*refusal, std::move(ended)});
+    return listener;
+  }
+  if (!state_->multi) state_->multi = curl_multi_init();
+  state_->open.push_back(
+      {std::make_unique<Transfer>(request, std::chrono::milliseconds(0), state_->authority),
+       std::move(ended), std::move(received), listener});
+  curl_multi_add_handle(state_->multi, state_->open.back().transfer->Handle());
+  return listener;
 }
 
 void Http::Download(const std::string& url, OnResponse done) {
@@ -173,14 +233,18 @@ void Http::Download(const std::string& url, OnResponse done) {
 
 void Http::Poll(std::chrono::milliseconds patience) {
   if (!state_->open.empty()) {
-    curl_multi_poll(state_->multi, nullptr, 0, static_cast<int>(patience.count()), nullptr);
+    const bool waits = state_->IsWaitingForAnswer();
+    curl_multi_poll(state_->multi, nullptr, 0, waits ? static_cast<int>(patience.count()) : 0,
+                    nullptr);
     state_->Advance();
   }
+  for (const State::Piece& piece : std::exchange(state_->pieces, {}))
+    if (!piece.listener.expired()) Shielded([&] { piece.received(piece.text); });
   for (const State::Ended& request : std::exchange(state_->ended, {}))
     if (request.done) Shielded([&] { request.done(request.response); });
 }
 
-bool Http::IsBusy() const { return !state_->open.empty() || !state_->ended.empty(); }
+bool Http::IsBusy() const { return state_->IsWaitingForAnswer() || !state_->ended.empty(); }
 
 void Http::SetOnline(bool online) { state_->online = online; }
 

@@ -40,7 +40,14 @@ void InputField::Backspace() {
 }
 
 void InputField::Refresh() {
-  if (label) label->text = value_;
+  if (!label) return;
+  if (!masked) {
+    label->text = value_;
+    return;
+  }
+  std::string dots;
+  for (std::size_t count = Utf8::Characters(value_).size(); count > 0; --count) dots += "\u2022";
+  label->text = dots;
   if (focusLook) focusLook->SetActive(Focused() == this);
 }
 

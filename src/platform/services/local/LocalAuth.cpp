@@ -5,62 +5,20 @@
 
 #include "platform/device/Clock.h"
 #include "platform/device/Crypto.h"
-#include "platform/services/local/StandInToken.h"
-
-// The accounts shelf holds each user under `kUsers`, and the id of each provider's users under the
-// provider, by name.
+#include "platform/services/cloud/CloudAccounts.h"
 
 namespace vomple {
 namespace {
 
-using Access = CloudFile::Access;
+using Access = CloudStore::Access;
 
-constexpr auto kShelf = CloudFile::Shelf::Accounts;
+constexpr auto kShelf = CloudStore::Shelf::Accounts;
 constexpr double kRecentSignInSeconds = 300;
-constexpr std::size_t kUserIdLength = 28, kIdTokenLength = 48;
-const std::string kUsers = "users";
+constexpr std::size_t kIdTokenLength = 48;
 const std::string kTokenHashes = "token hashes";
 const std::string kMemoryKey = "signedIn";
 
 double UnixTime() { return std::chrono::duration<double>(Clock::Now().time_since_epoch()).count(); }
-
-StandInToken Verify(const Credential& credential) {
-  const bool isApple = credential.provider == Credential::Provider::Apple;
-  const std::optional<StandInToken> token = StandInToken::Decode(credential.token);
-  if (!token || token->provider != (isApple ? StandInToken::kApple : StandInToken::kFacebook))
-    throw std::runtime_error("The credential is not valid.");
-  if (isApple && token->nonceHash != Crypto::Sha256Hex(credential.rawNonce))
-    throw std::runtime_error("The nonce does not match the identity token.");
-  return *token;
-}
-
-// Empty when the name has no account yet.
-std::string UserIdOf(CloudFile& file, const StandInToken& token) {
-  return Snapshot(file.Get(kShelf, token.provider, token.name)).Text();
-}
-
-std::string AddUser(CloudFile& file, const Json& account) {
-  const std::string id = Crypto::RandomId(kUserIdLength);
-  file.Put(kShelf, kUsers, id, account);
-  return id;
-}
-
-AuthUser FindOrAddUser(CloudFile& file, const Credential& credential) {
-  const StandInToken token = Verify(credential);
-  std::string id = UserIdOf(file, token);
-  if (id.empty()) {
-    id = AddUser(file, {{"provider", token.provider}, {"name", token.name}});
-    file.Put(kShelf, token.provider, token.name, id);
-  }
-  return {id, token.name};
-}
-
-void EraseUser(CloudFile& file, const std::string& id) {
-  const Snapshot account(file.Get(kShelf, kUsers, id));
-  file.Put(kShelf, account.Child("provider").Text(), account.Child("name").Text(), nullptr);
-  file.Put(kShelf, kTokenHashes, id, nullptr);
-  file.Put(kShelf, kUsers, id, nullptr);
-}
 
 }  // namespace
 
@@ -82,23 +40,24 @@ Identity LocalAuth::CurrentIdentity() const {
 }
 
 void LocalAuth::SignInAnonymously(OnResult<AuthUser> done) {
-  const auto addGuest = [](CloudFile& file) {
-    return AuthUser{.id = AddUser(file, {{"provider", "anonymous"}}), .anonymous = true};
-  };
-  Enter(Kind::Lasting, addGuest, std::move(done));
+  Enter(Kind::Lasting, CloudAccounts::AddGuest, std::move(done));
 }
 
 void LocalAuth::SignIn(Credential credential, OnResult<AuthUser> done) {
-  const auto identify = [credential](CloudFile& file) { return FindOrAddUser(file, credential); };
+  const auto identify = [credential](CloudStore& store) {
+    return CloudAccounts::FindOrAddUser(store, credential, false);
+  };
   Enter(Kind::Lasting, identify, std::move(done));
 }
 
 void LocalAuth::SignInOverGuest(Credential credential, OnResult<AuthUser> done) {
-  const auto identify = [credential](CloudFile& file) { return FindOrAddUser(file, credential); };
+  const auto identify = [credential](CloudStore& store) {
+    return CloudAccounts::FindOrAddUser(store, credential, false);
+  };
   Enter(Kind::TrialOverGuest, identify, std::move(done));
 }
 
-void LocalAuth::Enter(Kind kind, std::function<AuthUser(CloudFile&)> identify,
+void LocalAuth::Enter(Kind kind, std::function<AuthUser(CloudStore&)> identify,
                       OnResult<AuthUser> done) {
   answers_.Post([=, this] {
     AuthUser user;
@@ -137,8 +96,7 @@ void LocalAuth::ReturnToGuest() {
 void LocalAuth::Reauthenticate(Credential credential, OnResult<AuthUser> done) {
   answers_.Post([=, this] {
     const Outcome outcome = cloud_.Run(Access::Read, [&](CloudData& data) {
-      if (UserIdOf(data.File(), Verify(credential)) != DemandSession().user.id)
-        throw std::runtime_error("The credential is another user's.");
+      CloudAccounts::DemandOwner(data.File(), credential, DemandSession().user.id, false);
     });
     if (outcome.Ok()) {
       session_->began = UnixTime();
@@ -153,7 +111,7 @@ void LocalAuth::DeleteUser(OnDone done) {
     const Outcome outcome = cloud_.Run(Access::Write, [&](CloudData& data) {
       if (UnixTime() - DemandSession().began > kRecentSignInSeconds)
         throw std::runtime_error("This needs a recent sign-in.");
-      EraseUser(data.File(), session_->user.id);
+      CloudAccounts::EraseUser(data.File(), session_->user.id);
     });
     if (outcome.Ok()) {
       formerUserId_ = session_->user.id;

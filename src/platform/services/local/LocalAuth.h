@@ -38,7 +38,7 @@ class LocalAuth : public Auth {
   enum class Kind { Lasting, TrialOverGuest };
 
   // Queues a sign-in as the user that `identify` finds or makes.
-  void Enter(Kind kind, std::function<AuthUser(CloudFile&)> identify, OnResult<AuthUser> done);
+  void Enter(Kind kind, std::function<AuthUser(CloudStore&)> identify, OnResult<AuthUser> done);
   Session& DemandSession();
   void Remember();
 

@@ -1,59 +1,15 @@
 #include "platform/services/local/LocalDeepLinks.h"
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/device/Crypto.h"
-#include "platform/device/Url.h"
 #include "platform/services/Snapshot.h"
+#include "platform/services/cloud/ShortLinks.h"
 
 namespace vomple {
 namespace {
 
-constexpr auto kShelf = CloudFile::Shelf::Links;
-constexpr std::size_t kCodeLength = 10;
-const std::string kAddress = "zelvory-vomple://invite/";
-
-std::string CodeOf(const std::string& link) {
-  const std::string path = link.substr(0, link.find_first_of("?#"));
-  return path.substr(path.rfind('/') + 1);
-}
-
-// Escapes can spell bytes that are no text at all.
-std::string DecodeText(const std::string& escaped) {
-  return Json::parse(
-      Json(Url::Unescape(escaped)).dump(-1, ' ', false, Json::error_handler_t::replace));
-}
-
-LinkMetadata QueryOf(const std::string& link) {
-  std::istringstream rest(link.substr(0, link.find('#')));
-  LinkMetadata query;
-  std::string part;
-  std::getline(rest, part, '?');
-  while (std::getline(rest, part, '&'))
-    if (const std::size_t equals = part.find('='); equals != std::string::npos)
-      query[DecodeText(part.substr(0, equals))] = DecodeText(part.substr(equals + 1));
-  return query;
-}
-
-LinkMetadata TextsOf(const Snapshot& map) {
-  LinkMetadata texts;
-  for (const std::string& key : map.Keys()) texts[key] = map.Child(key).Text();
-  return texts;
-}
-
-Json ToJson(const LinkContent& content, const LinkProperties& properties) {
-  return {{"contentIndexMode", content.contentIndexMode},
-          {"localIndexMode", content.localIndexMode},
-          {"canonicalIdentifier", content.canonicalIdentifier},
-          {"title", content.title},
-          {"description", content.description},
-          {"imageUrl", content.imageUrl},
-          {"metadata", content.metadata},
-          {"feature", properties.feature},
-          {"channel", properties.channel},
-          {"controlParameters", properties.controlParameters}};
-}
+constexpr auto kShelf = CloudStore::Shelf::Links;
 
 }  // namespace
 
@@ -65,27 +21,22 @@ Result<OpenedLink> LocalDeepLinks::Resolve() {
   if (openedBy_.empty()) return OpenedLink{};
 
   Snapshot stored;
-  const Outcome outcome = cloud_.Run(CloudFile::Access::Read, [&](CloudData& data) {
-    stored = Snapshot(data.File().Get(kShelf, kAddress, CodeOf(openedBy_)));
+  const Outcome outcome = cloud_.Run(CloudStore::Access::Read, [&](CloudData& data) {
+    stored = Snapshot(data.File().Get(kShelf, ShortLinks::kAddress, ShortLinks::CodeOf(openedBy_)));
   });
   if (!outcome.Ok()) return outcome;
-
-  OpenedLink link{TextsOf(stored.Child("metadata")),
-                  {stored.Child("feature").Text(), stored.Child("channel").Text(),
-                   TextsOf(stored.Child("controlParameters"))}};
-  link.metadata.merge(QueryOf(openedBy_));
-  if (!link.metadata.empty()) link.metadata[kFirstSessionKey] = firstSession_ ? "true" : "false";
-  return link;
+  return ShortLinks::Open(openedBy_, stored, firstSession_);
 }
 
 void LocalDeepLinks::CreateShortLink(LinkContent content, LinkProperties properties,
                                      OnResult<std::string> done) {
-  answers_.Post([this, done, link = ToJson(content, properties)] {
-    const std::string code = Crypto::RandomId(kCodeLength);
-    const Outcome outcome = cloud_.Run(CloudFile::Access::Write, [&](CloudData& data) {
-      data.File().Put(kShelf, kAddress, code, link);
+  answers_.Post([this, done, link = ShortLinks::Describe(content, properties)] {
+    const std::string code = Crypto::RandomId(ShortLinks::kCodeLength);
+    const Outcome outcome = cloud_.Run(CloudStore::Access::Write, [&](CloudData& data) {
+      data.File().Put(kShelf, ShortLinks::kAddress, code, link);
     });
-    done(outcome.Ok() ? Result<std::string>(kAddress + code) : Result<std::string>(outcome));
+    done(outcome.Ok() ? Result<std::string>(ShortLinks::kAddress + code)
+                      : Result<std::string>(outcome));
   });
 }
 

@@ -55,7 +55,7 @@ struct EmbeddedServices::FolderCloud {
 // The cloud on a server, for games on any machine.
 struct EmbeddedServices::ServerCloud {
   ServerCloud(const Options& options, AnswerQueue& answers, DeviceMemory& memory, Http& http)
-      : cloud(options.cloud.string(), http, answers),
+      : cloud(options.cloud.string(), http, answers, Settings::Text("cloud.authority")),
         auth(cloud, memory, answers, options.profile),
         database(cloud, auth),
         documents(cloud, auth),

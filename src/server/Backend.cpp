@@ -189,7 +189,8 @@ struct Backend::State {
   }
 
   std::string OpenSession(CloudStore& store, const std::string& user, const std::string& former) {
-    const std::string token = Crypto::RandomId(kTokenLength);
+    // It begins with the user id, as the embedded cloud's tokens do.
+    const std::string token = user + "." + Crypto::RandomId(kTokenLength);
     store.Put(Shelf::Accounts, kSessions, Crypto::Sha256Hex(token),
               {{"user", user}, {"former", former}, {"began", UnixTime()}});
     return token;
@@ -276,8 +277,10 @@ const Identity& DemandSignedIn(const Caller& caller) {
 }  // namespace
 
 void Backend::State::Route() {
-  server->Get("/v1/health", [](const httplib::Request&, httplib::Response& response) {
-    response.set_content("{}", "application/json");
+  // The back end answers for its database too: a game is in reach only while both are.
+  server->Get("/v1/health", [this](const httplib::Request& request, httplib::Response& response) {
+    Serve(request, response, Access::Read,
+          [](Caller&, CloudData&, PostgresStore&) { return Json::object(); });
   });
   RouteAccounts();
   RouteDatabases();
@@ -414,8 +417,12 @@ void Backend::State::Listen(const httplib::Request& request, httplib::Response& 
     return value;
   };
   stream->seen = feed.Version(topic);
-  const std::optional<Json> first = readNow(response);
-  if (!first) return;
+  httplib::Response refusal;
+  const std::optional<Json> first = readNow(refusal);
+  if (!first) {
+    response.status = refusal.status;
+    return response.set_content(refusal.body, "application/json");
+  }
   stream->sent = first;
 
   response.set_header("Cache-Control", "no-store");
@@ -462,11 +469,15 @@ void Backend::State::RouteListeners() {
   // The pushes sent to the caller, each delivered once.
   server->Get("/v1/push", [this](const httplib::Request& request, httplib::Response& response) {
     std::string user;
-    Serve(request, response, Access::Read, [&](Caller& caller, CloudData&, PostgresStore&) {
+    httplib::Response refusal;
+    Serve(request, refusal, Access::Read, [&](Caller& caller, CloudData&, PostgresStore&) {
       user = DemandSignedIn(caller).userId;
       return Json::object();
     });
-    if (user.empty()) return;
+    if (user.empty()) {
+      response.status = refusal.status;
+      return response.set_content(refusal.body, "application/json");
+    }
     Listen(request, response, kPushTopic + user, [this, user](const Identity&, CloudData& data) {
       Json messages = data.File().GetAll(Shelf::Housekeeping, kPushTopic + user);
       return messages;

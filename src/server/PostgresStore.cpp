@@ -175,6 +175,10 @@ void PostgresStore::KeepReport(const std::string& sender, const Json& report) {
   connection_->Run("report", {sender, Text(report)});
 }
 
-void PostgresStore::EraseEverything() { connection_->Exec("TRUNCATE entries, purchase_reports"); }
+// Row by row, so that it waits for no listener's read.
+void PostgresStore::EraseEverything() {
+  connection_->Exec("DELETE FROM entries");
+  connection_->Exec("DELETE FROM purchase_reports");
+}
 
 }  // namespace vomple

@@ -15,5 +15,7 @@ void MeasureBusyFrames();
 void MeasureMemory();
 void MeasureHeadlessPlay();
 void MeasureSaves();
+// Starts a cloud server of its own.
+void MeasureCloud();
 
 }  // namespace vomple

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
 
   const std::string_view wanted = argc > 1 ? argv[1] : "";
   if (wanted == "first-frame") return Attempt(ShowFirstFrame);
+  // Not among the figures of a plain run: it needs PostgreSQL, and runs for a minute or two.
+  if (wanted == "cloud") return Attempt(MeasureCloud);
   if (wanted.empty()) {
     int failed = 0;
     for (const auto& figure : kFigures) failed |= AttemptInOwnProcess(figure.measure);
@@ -56,6 +58,6 @@ int main(int argc, char** argv) {
   }
   for (const auto& figure : kFigures)
     if (figure.name == wanted) return Attempt(figure.measure);
-  std::fputs("usage: zelvory-bench [start|scenes|frames|memory|headless|saves]\n", stderr);
+  std::fputs("usage: zelvory-bench [start|scenes|frames|memory|headless|saves|cloud]\n", stderr);
   return 2;
 }

@@ -20,6 +20,7 @@ constexpr std::chrono::milliseconds kTimeLimit = 15s;
 constexpr std::size_t kSizeLimit = 4 << 20;
 constexpr long kMostRedirects = 5;
 constexpr long kStreamSilence = 40;  // seconds
+constexpr std::chrono::milliseconds kStreamPatience{3};
 
 HttpResponse Failure(std::string why) {
   HttpResponse response;
@@ -232,11 +233,17 @@ void Http::Download(const std::string& url, OnResponse done) {
 }
 
 void Http::Poll(std::chrono::milliseconds patience) {
-  if (!state_->open.empty()) {
-    const bool waits = state_->IsWaitingForAnswer();
-    curl_multi_poll(state_->multi, nullptr, 0, waits ? static_cast<int>(patience.count()) : 0,
+  // Waits until an answer or a piece of a stream has come, or the patience is spent; for streams
+  // alone only briefly, since they may stay silent for long.
+  const auto budget = state_->IsWaitingForAnswer() ? patience : std::min(patience, kStreamPatience);
+  const auto deadline = std::chrono::steady_clock::now() + budget;
+  while (!state_->open.empty()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    curl_multi_poll(state_->multi, nullptr, 0, std::max(0, static_cast<int>(left.count())),
                     nullptr);
     state_->Advance();
+    if (left.count() <= 0 || !state_->ended.empty() || !state_->pieces.empty()) break;
   }
   for (const State::Piece& piece : std::exchange(state_->pieces, {}))
     if (!piece.listener.expired()) Shielded([&] { piece.received(piece.text); });

@@ -39,7 +39,10 @@ struct RemoteCloud::Pending {
   std::string operation;
   Json body;
   std::string token;
+  Access access;
   OnAnswer done;
+  bool sent = false;
+  std::optional<Result<Json>> answer;
 };
 
 struct RemoteCloud::Stream {
@@ -51,8 +54,12 @@ struct RemoteCloud::Stream {
   unsigned closedAt = 0;
 };
 
-RemoteCloud::RemoteCloud(std::string address, Http& http, AnswerQueue& answers)
-    : address_(std::move(address)), http_(http), answers_(answers) {
+RemoteCloud::RemoteCloud(std::string address, Http& http, AnswerQueue& answers,
+                         std::string authority)
+    : address_(std::move(address)),
+      http_(http),
+      authority_(std::move(authority)),
+      answers_(answers) {
   while (address_.ends_with('/')) address_.pop_back();
   if (!IsSafeAddress(address_))
     refusal_ = "The cloud's address must begin with https:// unless it is on this machine.";
@@ -97,8 +104,8 @@ void RemoteCloud::CheckDependencies(OnDone done) {
 bool RemoteCloud::IsReachable() const { return online_ && reachable_ && refusal_.empty(); }
 
 void RemoteCloud::Call(std::string operation, Json body, std::string token, Access access,
-                       OnAnswer done) {
-  const bool doomed = FailuresLeft(access) > 0 && !operation.starts_with("auth/");
+                       OnAnswer done, bool counted) {
+  const bool doomed = counted && FailuresLeft(access) > 0 && !operation.starts_with("auth/");
   if (doomed) --FailuresLeft(access);
   if (doomed || !IsReachable()) {
     const std::string why = doomed             ? "The request was lost."
@@ -108,47 +115,58 @@ void RemoteCloud::Call(std::string operation, Json body, std::string token, Acce
       if (done) done(Outcome::Failure(why));
     });
   }
-  pending_.push_back(std::make_unique<Pending>(
-      Pending{std::move(operation), std::move(body), std::move(token), std::move(done)}));
-  if (!sending_) SendNext();
+  pending_.push_back(std::make_shared<Pending>(
+      Pending{std::move(operation), std::move(body), std::move(token), access, std::move(done)}));
+  SendWhatMayGo();
 }
 
-void RemoteCloud::SendNext() {
-  if (pending_.empty()) return;
-  sending_ = true;
-  const Pending& next = *pending_.front();
-  http_.Send(Request(address_ + "/v1/" + next.operation, next.body, next.token),
-             [this](const HttpResponse& response) { Answer(response); });
+void RemoteCloud::SendWhatMayGo() {
+  for (std::size_t index = 0; index < pending_.size(); ++index) {
+    const std::shared_ptr<Pending>& request = pending_[index];
+    const bool isWrite = request->access == Access::Write;
+    if (!request->sent && (!isWrite || index == 0)) Send(request);
+    if (isWrite) return;
+  }
 }
 
-void RemoteCloud::Answer(const HttpResponse& response) {
-  sending_ = false;
-  std::unique_ptr<Pending> asked = std::move(pending_.front());
-  pending_.pop_front();
+void RemoteCloud::Send(const std::shared_ptr<Pending>& request) {
+  request->sent = true;
+  http_.Send(Request(address_ + "/v1/" + request->operation, request->body, request->token),
+             [this, weak = std::weak_ptr(request)](const HttpResponse& response) {
+               if (const std::shared_ptr<Pending> asked = weak.lock()) Answer(*asked, response);
+             });
+}
 
-  // No answer, or one from a back end without its database: the cloud is out of reach.
+void RemoteCloud::Answer(Pending& asked, const HttpResponse& response) {
+  // No answer, or one from a back end without its database: the cloud is out of reach, and
+  // whatever waits fails with it.
   if (response.status == 0 || response.status >= 500) {
     if (reachable_) Log::Warn("The cloud is out of reach: {}", response.error);
     reachable_ = false;
-    std::deque<std::unique_ptr<Pending>> dropped = std::exchange(pending_, {});
-    dropped.push_front(std::move(asked));
-    for (const auto& request : dropped)
+    for (const auto& request : std::exchange(pending_, {}))
       if (request->done) Shielded([&] { request->done(Outcome::Failure(kUnreachable)); });
     return;
   }
-  Result<Json> answer(Json{});
   try {
     const Json body = ParseGuarded(response.body);
     if (!response.Ok())
-      answer =
+      asked.answer =
           Outcome::Failure(body.is_object() ? body.value("error", response.error) : response.error);
     else
-      answer = Result<Json>(body);
+      asked.answer = Result<Json>(body);
   } catch (const std::exception& error) {
-    answer = Outcome::Failure(error.what());
+    asked.answer = Outcome::Failure(error.what());
   }
-  SendNext();
-  if (asked->done) Shielded([&] { asked->done(answer); });
+  DeliverAnswered();
+  SendWhatMayGo();
+}
+
+void RemoteCloud::DeliverAnswered() {
+  while (!pending_.empty() && pending_.front()->answer) {
+    const std::shared_ptr<Pending> answered = pending_.front();
+    pending_.pop_front();
+    if (answered->done) Shielded([&] { answered->done(*answered->answer); });
+  }
 }
 
 std::shared_ptr<void> RemoteCloud::Listen(std::string query, std::string token,
@@ -215,7 +233,8 @@ Result<Json> RemoteCloud::Operate(const std::string& operation, const Json& body
                                   const std::string& key) {
   HttpRequest request = Request(address_ + "/v1/operator/" + operation, body, "");
   request.headers.emplace_back("X-Operator-Key", key);
-  const HttpResponse response = http_.Fetch(request);
+  // Its own client, which works whether or not the game is online.
+  const HttpResponse response = Http(authority_).Fetch(request);
   if (response.status == 0) return Outcome::Failure(response.error);
   try {
     const Json answer = ParseGuarded(response.body);

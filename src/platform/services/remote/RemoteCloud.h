@@ -1,7 +1,9 @@
-// This device's connection to the cloud on a server. Requests go out one at a time, in the order
-// asked, over the game's HTTP client; listeners are streams of events that open again after a
-// break. The device is in reach while the back end answers, and its database with it. A plain http
-// address is refused unless it is on this machine, since tokens would cross the network in clear.
+// This device's connection to the cloud on a server. Requests go out over the game's HTTP client,
+// and are answered in the order asked; reads go out together, but a write waits for everything
+// asked before it, and everything after it waits for the write; listeners are streams of events
+// that open again after a break. The device is in reach while the back end answers, and its
+// database with it. A plain http address is refused unless it is on this machine, since tokens
+// would cross the network in clear.
 #pragma once
 
 #include <deque>
@@ -22,7 +24,8 @@ class RemoteCloud : public CloudClient {
   using Access = CloudStore::Access;
   using OnAnswer = std::function<void(const Result<Json>&)>;
 
-  RemoteCloud(std::string address, Http& http, AnswerQueue& answers);
+  // `authority` is the certificate file that Operate() trusts besides the system's.
+  RemoteCloud(std::string address, Http& http, AnswerQueue& answers, std::string authority = "");
   ~RemoteCloud() override;
 
   void CheckDependencies(OnDone done) override;
@@ -30,8 +33,10 @@ class RemoteCloud : public CloudClient {
   std::string Trouble() const override { return refusal_; }
 
   // Posts `body` to /v1/OPERATION as the holder of `token` (none when empty), and answers with
-  // the back end's JSON.
-  void Call(std::string operation, Json body, std::string token, Access access, OnAnswer done);
+  // the back end's JSON. The second half of a request that takes two is not `counted` by
+  // FailNext().
+  void Call(std::string operation, Json body, std::string token, Access access, OnAnswer done,
+            bool counted = true);
   // Delivers each event of the stream at /v1/QUERY, and opens it again after a break, until the
   // handle is dropped.
   [[nodiscard]] std::shared_ptr<void> Listen(std::string query, std::string token,
@@ -41,7 +46,11 @@ class RemoteCloud : public CloudClient {
 
   // Once a step.
   void Step();
-  void SetOnline(bool isOnline) { online_ = isOnline; }
+  // Back online, it tries the cloud again at once.
+  void SetOnline(bool isOnline) {
+    online_ = isOnline;
+    reachable_ |= isOnline;
+  }
   // Makes the next `count` database requests of that kind fail.
   void FailNext(Access access, int count) { FailuresLeft(access) = count; }
   const std::string& Address() const { return address_; }
@@ -55,18 +64,20 @@ class RemoteCloud : public CloudClient {
   struct Pending;
   struct Stream;
 
-  void SendNext();
-  void Answer(const HttpResponse& response);
+  void SendWhatMayGo();
+  void Send(const std::shared_ptr<Pending>& request);
+  void Answer(Pending& request, const HttpResponse& response);
+  void DeliverAnswered();
   void Open(Stream& stream);
   void Probe();
   int& FailuresLeft(Access access) { return access == Access::Read ? badReads_ : badWrites_; }
 
   std::string address_;
   Http& http_;
+  std::string authority_;
   AnswerQueue& answers_;
   std::string refusal_;
-  std::deque<std::unique_ptr<Pending>> pending_;  // the first one is on its way
-  bool sending_ = false;
+  std::deque<std::shared_ptr<Pending>> pending_;  // in the order asked
   std::vector<std::weak_ptr<Stream>> streams_;
   bool online_ = true;
   bool reachable_ = true;

@@ -81,18 +81,20 @@ void RemoteRealtimeDatabase::Attempt(std::string path, Compose compose, OnResult
           return;
         }
         const Json body = {{"path", path}, {"children", children}, {"tag", read.value["tag"]}};
-        cloud_.Call("db/update", body, token, Access::Write,
-                    [=, this](const Result<Json>& written) {
-                      if (!written.Ok()) {
-                        if (done) done(Outcome(written));
-                      } else if (written.value.value("written", false)) {
-                        if (done) done(Snapshot(children));
-                      } else if (attemptsLeft > 1) {
-                        Attempt(path, compose, done, token, attemptsLeft - 1);
-                      } else if (done) {
-                        done(Outcome::Failure("The node kept changing."));
-                      }
-                    });
+        cloud_.Call(
+            "db/update", body, token, Access::Write,
+            [=, this](const Result<Json>& written) {
+              if (!written.Ok()) {
+                if (done) done(Outcome(written));
+              } else if (written.value.value("written", false)) {
+                if (done) done(Snapshot(children));
+              } else if (attemptsLeft > 1) {
+                Attempt(path, compose, done, token, attemptsLeft - 1);
+              } else if (done) {
+                done(Outcome::Failure("The node kept changing."));
+              }
+            },
+            false);
       });
 }
 

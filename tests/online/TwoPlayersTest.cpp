@@ -116,7 +116,7 @@ TEST_F(TwoPlayers, AnInvitedGuestWhoSignsInStaysAFriendAndIsPaidForOnce) {
   Player ann = Join("Ann");
   Player bob = Join("Bob", ann.InviteLink());
   bob.Press({"Settings", "ConnectFacebook"});
-  bob.Do("type Robert");
+  bob.TypeSignIn("Robert");
   bob.Press({"StandInConfirm", "KeepGuest"});
 
   ann.Press({"Friends"});
@@ -135,13 +135,13 @@ TEST_F(TwoPlayers, AGuestWhoSignsInToAnAccountOfOldKeepsTheirFriends) {
       Player dan = Join("Dan" + keep);
       Player earlier = Join("Earlier" + keep, dan.InviteLink());
       earlier.Press({"Settings", "ConnectFacebook"});
-      earlier.Do("type Robert" + keep);
+      earlier.TypeSignIn("Robert" + keep);
       earlier.Press({"StandInConfirm", "KeepGuest", "CloseSettings"});
     }
     Player ann = Join("Ann" + keep);
     Player bob = Join("Bob" + keep, ann.InviteLink());
     bob.Press({"Settings", "ConnectFacebook"});
-    bob.Do("type Robert" + keep);
+    bob.TypeSignIn("Robert" + keep);
     bob.Press({"StandInConfirm", keep, "CloseSettings"});
 
     ann.Press({"Friends"});

@@ -335,9 +335,9 @@ void Backend::State::RouteAccounts() {
            throw Refused(403, "Permission denied.");
          CloudAccounts::EraseUser(store, former);
          data.SetDeparted(former, false);
-         Json session = caller.session.Raw();
-         session["former"] = "";
-         store.Put(Shelf::Accounts, kSessions, caller.sessionKey, session);
+         // The session keeps its former user: requests that the device made before this one may
+         // still be on their way, and the embedded cloud judges each by the identity it was made
+         // with. Nothing of that user is left to reach, and no later sign-in carries them on.
          return Json::object();
        });
   Post("auth/reauthenticate", Access::Write,

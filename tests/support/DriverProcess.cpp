@@ -50,7 +50,9 @@ namespace vomple {
 
 void DriverProcess::TypeSignIn(const std::string& name) {
   Do("type " + name);
-  if (!CanPress("StandInPassword")) return;
+  // The screen lists no fields among its buttons, but the password's shows its label.
+  const std::vector<std::string> texts = Do("screen")["texts"];
+  if (std::ranges::count(texts, "Password") == 0) return;
   Do("press StandInPassword");
   Do("type password of " + name);
 }

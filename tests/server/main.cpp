@@ -59,6 +59,11 @@ int main(int argc, char** argv) {
             "Friends.ARequestIsUsedUpWhateverComesOfTheGift:"
             "Friends.APictureThatCannotBeTrustedGivesTheFirstAvatar:"
             "Referrals.*:"
+            "TwoPlayers.InviteAskGiveAddAndRemove:"
+            "SignIn.AnAccountStartsWithItsBonusAndFollowsThePlayerToAnotherDevice:"
+            "Invites.TheLinkIsBuiltOncePerPlayerAndSharedOncePerPress:"
+            "Account/ProgressChoice.*:"
+            "TwoPlayers.AnInvitedGuestWhoSignsInStaysAFriendAndIsPaidForOnce:"
             "StartUp.AnUnusableCloudIsSaidSoUntilItIsMended";
   const TemporaryFolder folder;
   // The database runs as a user of its own, which must be able to enter its folder.

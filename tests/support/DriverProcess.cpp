@@ -50,7 +50,7 @@ namespace vomple {
 
 void DriverProcess::TypeSignIn(const std::string& name) {
   Do("type " + name);
-  if (!CanPress("StandInPassword")) return;
+  if (ServerCloud::address.empty()) return;
   Do("press StandInPassword");
   Do("type password of " + name);
 }

@@ -1,5 +1,7 @@
 #include "server/Backend.h"
 
+// Many games connect at once; the library's own backlog of 5 would drop them.
+#define CPPHTTPLIB_LISTEN_BACKLOG 4096
 #include <httplib.h>
 #include <openssl/crypto.h>
 
@@ -157,6 +159,8 @@ struct Backend::State {
     server->new_task_queue = [threads = options.threads] {
       return new httplib::ThreadPool(threads);
     };
+    // Small answers go at once, not after the other end's delayed acknowledgement.
+    server->set_tcp_nodelay(true);
     server->set_keep_alive_max_count(100000);
     server->set_keep_alive_timeout(30);
     server->set_payload_max_length(kLargestBody);

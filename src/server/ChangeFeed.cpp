@@ -71,7 +71,7 @@ void ChangeFeed::Listen() {
           PQfreemem(notice);
         }
       }
-      Log::Warn("The back end lost its database; it tries again.");
+      if (!stopped_) Log::Warn("The back end lost its database; it tries again.");
     }
     PQfinish(connection);
     for (int wait = 0; wait < 5 && !stopped_; ++wait) std::this_thread::sleep_for(100ms);

@@ -123,7 +123,9 @@ void PostgresStore::Reconnect() {
 
 void PostgresStore::Transact(Access access, const std::function<void()>& work) {
   if (!connection_ || PQstatus(connection_->handle) != CONNECTION_OK) Reconnect();
-  const char* begin = access == Access::Write ? "BEGIN ISOLATION LEVEL SERIALIZABLE"
+  // A snapshot for each transaction: a write that meets a row changed since it began fails, and is
+  // run again, which is what keeps a read-then-write from undoing another.
+  const char* begin = access == Access::Write ? "BEGIN ISOLATION LEVEL REPEATABLE READ"
                                               : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
   for (int attempt = 1;; ++attempt) {
     written_.clear();

@@ -1,7 +1,7 @@
 // The cloud's store in PostgreSQL, over one connection, for the back end. Every value is passed as
-// a bound parameter. A write transaction is serializable and is run again when another one came in
-// between; when it commits, the collections that it wrote are announced to every back end that
-// listens on the database.
+// a bound parameter. A write transaction works on a snapshot and is run again when another one
+// changed what it writes in between; when it commits, the collections that it wrote are announced
+// to every back end that listens on the database.
 #pragma once
 
 #include <memory>

@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
             "Friends.OnlyARequestThatTheFriendHoldsIsPushedAndEndsTheAsking:"
             "Invites.TheLinkIsBuiltOncePerPlayerAndSharedOncePerPress:"
             "Referrals.*:"
+            "TwoPlayers.InviteAskGiveAddAndRemove:"
+            "SignIn.AnAccountStartsWithItsBonusAndFollowsThePlayerToAnotherDevice:"
+            "TwoPlayers.AnInvitedGuestWhoSignsInStaysAFriendAndIsPaidForOnce:"
             "StartUp.AnUnusableCloudIsSaidSoUntilItIsMended";
   const TemporaryFolder folder;
   // The database runs as a user of its own, which must be able to enter its folder.

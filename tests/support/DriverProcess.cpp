@@ -50,9 +50,8 @@ namespace vomple {
 
 void DriverProcess::TypeSignIn(const std::string& name) {
   Do("type " + name);
-  // The screen lists no fields among its buttons, but the password's shows its label.
-  const std::vector<std::string> texts = Do("screen")["texts"];
-  if (std::ranges::count(texts, "Password") == 0) return;
+  // A cloud that others share asks for a password too.
+  if (ServerCloud::address.empty()) return;
   Do("press StandInPassword");
   Do("type password of " + name);
 }

@@ -88,8 +88,9 @@ class Crowd {
     int left = count;
     for (std::size_t index = first; index < players_.size(); ++index) {
       Player* player = players_[index].get();
-      player->auth.SignInAnonymously([player, &left](const Result<AuthUser>& user) {
+      player->auth.SignInAnonymously([this, player, &left](const Result<AuthUser>& user) {
         if (user.Ok()) player->id = user.value.id;
+        if (!user.Ok()) why_ = user.error;
         --left;
       });
     }
@@ -97,7 +98,7 @@ class Crowd {
     left = count;
     for (std::size_t index = first; index < players_.size(); ++index) {
       Player& player = *players_[index];
-      if (player.id.empty()) throw std::runtime_error("a player could not sign in");
+      if (player.id.empty()) throw std::runtime_error("a player could not sign in: " + why_);
       player.documents->Merge("UsersList/" + player.id, {{"MyName", player.id}},
                               [&left](const Outcome&) { --left; });
     }
@@ -215,6 +216,7 @@ class Crowd {
   AnswerQueue answers_;
   std::vector<std::unique_ptr<Player>> players_;
   std::size_t lost_ = 0;
+  std::string why_;
 };
 
 void PrintLatencies(const char* what, const std::vector<double>& values) {
@@ -266,7 +268,7 @@ void MeasureCloud() {
   // A second back end on the same database; every other player goes through it.
   const std::string port = (folder / "second.port").string();
   std::system(("setsid '" + (Files::Programs() / "zelvory-cloud").string() +
-               "' --threads 3000 --database 'host=" + server +
+               "' --threads 3000 --connections 32 --database 'host=" + server +
                "/sockets dbname=cloud user=cloud' --port-file '" + port + "' >/dev/null 2>&1 & " +
                "echo $! > '" + port + ".pid'")
                   .c_str());

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/device/Clock.h"
 #include "platform/device/Files.h"
 #include "platform/device/Log.h"
 
@@ -20,7 +19,10 @@ const std::string kMemoryKey = "signedIn";
 const std::string kLeftBehindKey = "leftBehind";
 const char* const kNobody = "Nobody is signed in.";
 
-double UnixTime() { return std::chrono::duration<double>(Clock::Now().time_since_epoch()).count(); }
+// Only remembered: the back end judges how recent a sign-in is by its own clock.
+double UnixTime() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 // Written whole under another name and renamed, readable and writable by the owner alone.
 void WriteOwnerOnly(const std::filesystem::path& file, const std::string& text) {

@@ -13,6 +13,12 @@ namespace vomple {
 void Application::OpenProfile(const Options& options) {
   Files::UseProfile(options.profile);
   Settings::Load(options.profile / "settings.toml", options.settings);
+  // A cloud on a server serves the back-end functions too, unless they are set elsewhere.
+  if (options.CloudIsServer() && Settings::Text("backend.url").empty()) {
+    std::vector<std::string> settings = options.settings;
+    settings.push_back("backend.url=" + options.cloud.string() + "/v1/functions");
+    Settings::Load(options.profile / "settings.toml", settings);
+  }
 }
 
 Application::Application(const Options& options, Device& device, Speaker& speaker)

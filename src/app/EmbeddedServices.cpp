@@ -3,9 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AccessRules.h"
-#include "platform/device/Device.h"
+#include "app/CloudDefaults.h"
 #include "platform/device/Files.h"
 #include "platform/device/Http.h"
+#include "platform/device/Settings.h"
 #include "platform/services/Services.h"
 #include "platform/services/local/EventLog.h"
 #include "platform/services/local/LocalAds.h"
@@ -19,7 +20,7 @@
 #include "platform/services/local/LocalRealtimeDatabase.h"
 #include "platform/services/local/LocalShare.h"
 #include "platform/services/local/LocalStore.h"
-#include "state/Globals.h"
+#include "platform/services/remote/RemoteDatabases.h"
 
 namespace vomple {
 namespace {
@@ -30,51 +31,96 @@ using namespace std::chrono_literals;
 constexpr auto kQuitPatience = 3s;
 constexpr int kLongestChain = 1000;
 
-// What the operator's two nodes hold until someone writes them.
-Json OperatorDefaults() {
-  return {{"VersionControl", {{"androidVersion", Device::AppVersion()}}},
-          {Globals::FlashSale, Files::Table("flash-sale")}};
-}
-
 }  // namespace
+
+// The embedded cloud, in a file that games on this machine share.
+struct EmbeddedServices::FolderCloud {
+  FolderCloud(const Options& options, AnswerQueue& answers, DeviceMemory& memory)
+      : cloud(options.cloud, CloudDefaults(), answers),
+        auth(cloud, memory, answers),
+        links(cloud, auth, answers, options.link, memory.IsNewInstall()),
+        database(cloud, auth, rules),
+        documents(cloud, auth, rules, answers),
+        push(answers) {}
+
+  LocalCloud cloud;
+  LocalAuth auth;
+  LocalDeepLinks links;
+  AccessRules rules;
+  LocalRealtimeDatabase database;
+  LocalDocumentDatabase documents;
+  LocalPush push;
+};
+
+// The cloud on a server, for games on any machine.
+struct EmbeddedServices::ServerCloud {
+  ServerCloud(const Options& options, AnswerQueue& answers, DeviceMemory& memory, Http& http)
+      : cloud(options.cloud.string(), http, answers, Settings::Text("cloud.authority")),
+        auth(cloud, memory, answers, options.profile),
+        database(cloud, auth),
+        documents(cloud, auth),
+        links(cloud, auth, answers, options.link, memory.IsNewInstall()),
+        push(cloud, auth, answers) {}
+
+  RemoteCloud cloud;
+  RemoteAuth auth;
+  RemoteRealtimeDatabase database;
+  RemoteDocumentDatabase documents;
+  RemoteDeepLinks links;
+  RemotePush push;
+};
 
 struct EmbeddedServices::Parts {
   Parts(const Options& options, std::unique_ptr<StandInPresenter> dialogs)
       : presenter(std::move(dialogs)),
         memory(options.profile),
         events(options.profile, answers),
-        cloud(options.cloud, OperatorDefaults(), answers),
-        links(cloud, auth, answers, options.link, memory.IsNewInstall()) {}
+        http(Settings::Text("cloud.authority")),
+        folder(options.CloudIsServer() ? nullptr
+                                       : std::make_unique<FolderCloud>(options, answers, memory)),
+        server(options.CloudIsServer()
+                   ? std::make_unique<ServerCloud>(options, answers, memory, http)
+                   : nullptr) {}
+
+  CloudClient& Cloud() { return folder ? static_cast<CloudClient&>(folder->cloud) : server->cloud; }
+  Auth& TheAuth() { return folder ? static_cast<Auth&>(folder->auth) : server->auth; }
+  RealtimeDatabase& Database() {
+    return folder ? static_cast<RealtimeDatabase&>(folder->database) : server->database;
+  }
+  DocumentDatabase& Documents() {
+    return folder ? static_cast<DocumentDatabase&>(folder->documents) : server->documents;
+  }
+  PushClient& Push() { return folder ? static_cast<PushClient&>(folder->push) : server->push; }
+  DeepLinks& Links() { return folder ? static_cast<DeepLinks&>(folder->links) : server->links; }
 
   std::unique_ptr<StandInPresenter> presenter;
   AnswerQueue answers;
   DeviceMemory memory;
   EventLog events;
-  LocalCloud cloud;
-  LocalAuth auth{cloud, memory, answers};
-  LocalDeepLinks links;
-  AccessRules rules;
-  LocalRealtimeDatabase database{cloud, auth, rules};
-  LocalDocumentDatabase documents{cloud, auth, rules, answers};
-  LocalPush push{answers};
+  Http http;
+  std::unique_ptr<FolderCloud> folder;
+  std::unique_ptr<ServerCloud> server;
   LocalPermissions permissions{memory, answers};
-  StandIns standIns{*presenter, cloud, answers};
+  StandIns standIns{*presenter, Cloud(), answers, server != nullptr};
   LocalAds ads{standIns};
   LocalStore store{standIns, memory};
   LocalFacebook facebook{standIns, memory};
   LocalAppleSignIn apple{standIns, memory};
   LocalShare share{standIns};
   LocalAvatarCreator avatars{standIns};
-  Http http;
   std::chrono::milliseconds httpPatience{0};
 
-  Services services{cloud, auth,     database, documents, push,  events,      events,  ads,
-                    store, facebook, apple,    links,     share, permissions, avatars, http};
+  Services services{Cloud(), TheAuth(),   Database(), Documents(), Push(), events,
+                    events,  ads,         store,      facebook,    apple,  Links(),
+                    share,   permissions, avatars,    http};
 };
 
 EmbeddedServices::EmbeddedServices(const Options& options,
                                    std::unique_ptr<StandInPresenter> presenter)
     : parts_(std::make_unique<Parts>(options, std::move(presenter))) {
+  if (parts_->server && !options.operatorKey.empty())
+    operatorKey_ = Files::Read(options.operatorKey).value_or("");
+  while (operatorKey_.ends_with('\n')) operatorKey_.pop_back();
   Services::Install(&parts_->services);
 }
 
@@ -82,9 +128,13 @@ EmbeddedServices::~EmbeddedServices() { Services::Install(nullptr); }
 
 void EmbeddedServices::Step() {
   parts_->http.Poll(parts_->httpPatience);
-  parts_->cloud.Step();
+  if (parts_->folder) parts_->folder->cloud.Step();
+  if (parts_->server) {
+    parts_->server->cloud.Step();
+    parts_->server->push.Step();
+  }
   parts_->answers.Deliver();
-  parts_->documents.Step();
+  if (parts_->folder) parts_->folder->documents.Step();
 }
 
 void EmbeddedServices::Drain() {
@@ -97,7 +147,8 @@ void EmbeddedServices::Drain() {
 }
 
 void EmbeddedServices::SetOnline(bool online) {
-  parts_->cloud.SetOnline(online);
+  if (parts_->folder) parts_->folder->cloud.SetOnline(online);
+  if (parts_->server) parts_->server->cloud.SetOnline(online);
   parts_->http.SetOnline(online);
 }
 
@@ -105,7 +156,11 @@ void EmbeddedServices::SetHttpPatience(std::chrono::milliseconds patience) {
   parts_->httpPatience = patience;
 }
 
-LocalCloud& EmbeddedServices::Cloud() { return parts_->cloud; }
+LocalCloud* EmbeddedServices::Folder() { return parts_->folder ? &parts_->folder->cloud : nullptr; }
+
+RemoteCloud* EmbeddedServices::Server() {
+  return parts_->server ? &parts_->server->cloud : nullptr;
+}
 
 EventLog& EmbeddedServices::Events() { return parts_->events; }
 

@@ -1,9 +1,11 @@
 // The services that this build of the game runs on: the embedded one of each kind, and real HTTP.
+// The cloud is the embedded one in a folder, or the one on a server when `--cloud` is an address.
 // While this object lives, `Services::Get()` reaches them.
 #pragma once
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "app/Options.h"
 
@@ -11,6 +13,7 @@ namespace vomple {
 
 class EventLog;
 class LocalCloud;
+class RemoteCloud;
 class StandInPresenter;
 
 class EmbeddedServices {
@@ -27,12 +30,19 @@ class EmbeddedServices {
   void SetOnline(bool online);
   // Makes each step wait this long for open HTTP requests, so that game time cannot outrun them.
   void SetHttpPatience(std::chrono::milliseconds patience);
-  LocalCloud& Cloud();
+  // One of these is null: the cloud is in a folder or on a server.
+  LocalCloud* Folder();
+  RemoteCloud* Server();
+  // The key that the driver was given to the server's cloud; empty for none.
+  const std::string& OperatorKey() const { return operatorKey_; }
   EventLog& Events();
 
  private:
+  struct FolderCloud;
+  struct ServerCloud;
   struct Parts;
   std::unique_ptr<Parts> parts_;
+  std::string operatorKey_;
 };
 
 }  // namespace vomple

@@ -29,6 +29,11 @@ Vec2 ParseSize(const std::string& text) {
 
 }  // namespace
 
+bool Options::CloudIsServer() const {
+  const std::string text = cloud.string();
+  return text.starts_with("http://") || text.starts_with("https://");
+}
+
 std::optional<Options> Options::Parse(Program program, int argc, char** argv, int& exitCode) {
   const bool game = program == Program::Game;
   Options options;
@@ -36,8 +41,8 @@ std::optional<Options> Options::Parse(Program program, int argc, char** argv, in
                        : "Zelvory Vomple without a window, played by commands on standard input.");
   parser.set_version_flag("--version", "Zelvory Vomple " + Device::AppVersion());
   parser.add_option("--profile", options.profile, "The folder of this device")->type_name("DIR");
-  parser.add_option("--cloud", options.cloud, "The folder of the accounts and saves")
-      ->type_name("DIR");
+  parser.add_option("--cloud", options.cloud, "The folder of the accounts and saves, or a server")
+      ->type_name("DIR|ADDRESS");
   parser.add_option("--levels", options.levels, "Level files to use in place of the shipped ones")
       ->type_name("DIR");
   parser.add_option("--link", options.link, "Start as if this link had opened the game")
@@ -52,6 +57,8 @@ std::optional<Options> Options::Parse(Program program, int argc, char** argv, in
     options.seed = std::random_device()();
   } else {
     parser.add_option("--seed", options.seed, "The seed of the random numbers");
+    parser.add_option("--operator", options.operatorKey, "The operator key of a server's cloud")
+        ->type_name("FILE");
     parser
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.size = ParseSize(text); },

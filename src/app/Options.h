@@ -18,8 +18,12 @@ struct Options {
   // one-line complaint.
   static std::optional<Options> Parse(Program program, int argc, char** argv, int& exitCode);
 
+  // Whether `cloud` is the address of a server, not a folder.
+  bool CloudIsServer() const;
+
   std::filesystem::path profile;
-  std::filesystem::path cloud;
+  std::filesystem::path cloud;        // a folder, or the address of a server
+  std::filesystem::path operatorKey;  // the driver's key to a server's cloud
   std::filesystem::path levels;       // in place of the shipped level files
   std::string link;                   // the link that opened the game
   std::vector<std::string> settings;  // KEY=VALUE

@@ -13,6 +13,7 @@
 #include "state/Globals.h"
 #include "support/ChildProcess.h"
 #include "support/HomeRun.h"
+#include "support/ServerCloud.h"
 
 namespace vomple {
 namespace {
@@ -20,8 +21,9 @@ namespace {
 // Runs the game on the device in a process of its own, through the commands and then `steps` more
 // steps, and kills it there.
 void KillAfter(const Installation& device, const std::vector<std::string>& commands, int steps) {
-  ChildProcess game({Files::Programs() / "zelvory-drive", "--profile", device.options.profile,
-                     "--cloud", device.options.cloud});
+  ChildProcess game(ServerCloud::Adapt(std::vector<std::string>{Files::Programs() / "zelvory-drive",
+                                                                "--profile", device.options.profile,
+                                                                "--cloud", device.options.cloud}));
   std::vector<std::string> script = commands;
   script.insert(script.end(), steps, "wait 0.016");
   for (const std::string& command : script) {
@@ -53,6 +55,20 @@ bool OthersCanRead(const Installation& device, const std::string& player) {
 
 // Whether the cloud still knows the user as one who can sign in.
 bool HasAccount(const Installation& device, const std::string& user) {
+  if (!ServerCloud::address.empty()) {
+    // Ids are letters and digits alone, as the query needs them.
+    if (!std::ranges::all_of(user, [](unsigned char c) { return std::isalnum(c); })) return false;
+    const std::filesystem::path server =
+        std::filesystem::path(ServerCloud::operatorKey).parent_path();
+    const std::string query = "psql 'host=" + (server / "sockets").string() +
+                              " dbname=cloud user=cloud' -tAc \"SELECT count(*) FROM entries " +
+                              "WHERE parent = 'users' AND id = '" + user + "'\"";
+    FILE* pipe = popen(query.c_str(), "r");
+    char count[32] = "";
+    const bool read = pipe && fgets(count, sizeof count, pipe);
+    if (pipe) pclose(pipe);
+    return read && std::atoi(count) > 0;
+  }
   SQLite::Database cloud((device.options.cloud / "cloud.db").string());
   SQLite::Statement find(cloud, "SELECT count(*) FROM entries WHERE parent = 'users' AND id = ?");
   find.bind(1, user);
@@ -350,9 +366,12 @@ TEST(InterruptedAccount, AProgressChoiceKilledAtAnyStepLeavesOnePlayerAndNoGuest
         game.Do("put UsersList/" + guest + R"(/ReferredUserList/pal {"Received":true})");
       }
       std::vector<std::string> commands = kToSettings;
+      commands.insert(commands.end(), {"press ConnectApple", "wait 1", "type Ada"});
+      // A cloud that others share asks for a password too.
+      if (!ServerCloud::address.empty())
+        commands.insert(commands.end(), {"press StandInPassword", "type password of Ada"});
       commands.insert(commands.end(),
-                      {"press ConnectApple", "wait 1", "type Ada", "press StandInConfirm", "wait 1",
-                       std::string("press ") + choice});
+                      {"press StandInConfirm", "wait 1", std::string("press ") + choice});
       KillAfter(device, commands, steps);
       const bool othersCouldRead = OthersCanRead(device, guest);
 

@@ -145,6 +145,7 @@ TEST(SignIn, AnAccountStartsWithItsBonusAndFollowsThePlayerToAnotherDevice) {
       GameRun restarted(device.options);
       ReachHome(restarted);
       EXPECT_TRUE(restarted.Shows("Level 9"));
+      restarted.Wait(1);  // a cloud on a server may take a few steps to store the token
       EXPECT_TRUE(CloudAt(restarted, "UsersList/" + id).contains("fcmToken"));
     }
     device.options.profile = device.folder / "other";

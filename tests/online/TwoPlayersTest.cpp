@@ -6,6 +6,7 @@
 #include "driver/TemporaryFolder.h"
 #include "support/DriverProcess.h"
 #include "support/LoopbackServer.h"
+#include "support/ServerCloud.h"
 
 namespace vomple {
 namespace {
@@ -37,7 +38,8 @@ class Player : public DriverProcess {
   // What is on screen once the other games' writes have had time to arrive. Any notice has gone
   // again by the time this returns, so that its timer cannot close the next one.
   std::vector<std::string> Sees() {
-    Do("wait 0.5");
+    // On a cloud server the other game's write takes real time to arrive.
+    Do(ServerCloud::address.empty() ? "wait 0.5" : "wait 2");
     const std::vector<std::string> texts = Texts();
     Do("wait 3");
     return texts;
@@ -116,7 +118,7 @@ TEST_F(TwoPlayers, AnInvitedGuestWhoSignsInStaysAFriendAndIsPaidForOnce) {
   Player ann = Join("Ann");
   Player bob = Join("Bob", ann.InviteLink());
   bob.Press({"Settings", "ConnectFacebook"});
-  bob.Do("type Robert");
+  bob.TypeSignIn("Robert");
   bob.Press({"StandInConfirm", "KeepGuest"});
 
   ann.Press({"Friends"});
@@ -135,13 +137,13 @@ TEST_F(TwoPlayers, AGuestWhoSignsInToAnAccountOfOldKeepsTheirFriends) {
       Player dan = Join("Dan" + keep);
       Player earlier = Join("Earlier" + keep, dan.InviteLink());
       earlier.Press({"Settings", "ConnectFacebook"});
-      earlier.Do("type Robert" + keep);
+      earlier.TypeSignIn("Robert" + keep);
       earlier.Press({"StandInConfirm", "KeepGuest", "CloseSettings"});
     }
     Player ann = Join("Ann" + keep);
     Player bob = Join("Bob" + keep, ann.InviteLink());
     bob.Press({"Settings", "ConnectFacebook"});
-    bob.Do("type Robert" + keep);
+    bob.TypeSignIn("Robert" + keep);
     bob.Press({"StandInConfirm", keep, "CloseSettings"});
 
     ann.Press({"Friends"});

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/Files.h"
+#include "support/ServerCloud.h"
 
 namespace vomple {
 namespace {
 
 std::vector<std::string> CommandLine(std::vector<std::string> arguments) {
+  arguments = ServerCloud::Adapt(std::move(arguments));
   arguments.insert(arguments.begin(), Files::Programs() / "zelvory-drive");
   return arguments;
 }
@@ -40,6 +42,18 @@ void DriverProcess::Press(const std::vector<std::string>& buttons) {
 bool DriverProcess::CanPress(const std::string& button) {
   const std::vector<std::string> buttons = Do("screen")["buttons"];
   return std::ranges::count(buttons, button) > 0;
+}
+
+}  // namespace vomple
+
+namespace vomple {
+
+void DriverProcess::TypeSignIn(const std::string& name) {
+  Do("type " + name);
+  // A cloud that others share asks for a password too.
+  if (ServerCloud::address.empty()) return;
+  Do("press StandInPassword");
+  Do("type password of " + name);
 }
 
 }  // namespace vomple

@@ -22,6 +22,8 @@ class DriverProcess {
   // Presses each button, and leaves a second for what follows from it.
   void Press(const std::vector<std::string>& buttons);
   bool CanPress(const std::string& button);
+  // Types the name into the sign-in dialog, and a password where one is asked for.
+  void TypeSignIn(const std::string& name);
   std::vector<std::string> Texts() { return Do("screen")["texts"]; }
   Json Record() { return Do("record")["record"]; }
 

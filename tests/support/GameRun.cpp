@@ -1,10 +1,11 @@
 #include "support/GameRun.h"
 
 #include "platform/device/Log.h"
+#include "support/ServerCloud.h"
 
 namespace vomple {
 
-GameRun::GameRun(Options options) : driver(std::move(options)) {}
+GameRun::GameRun(Options options) : driver(ServerCloud::Adapt(std::move(options))) {}
 
 GameRun::~GameRun() { EXPECT_EQ(Log::Faults(), 0) << "the game loop caught errors"; }
 

@@ -37,6 +37,11 @@ void AnswerSignInDialog(GameRun& game, const std::string& name) {
   // A device that holds an Apple credential is not asked again.
   if (!game.driver.WaitUntil([&] { return game.CanPress("StandInConfirm"); }, 1)) return;
   game.Do("type " + name);
+  // A cloud that others share asks for a password too.
+  if (game.CanPress("StandInPassword")) {
+    game.Press("StandInPassword");
+    game.Do("type password of " + name);
+  }
   game.Press("StandInConfirm");
 }
 

@@ -15,7 +15,9 @@ class ServiceRun : public GameRun {
   using GameRun::GameRun;
 
   static Credential FacebookUser(const std::string& name) {
-    return Credential::Facebook(StandInToken{StandInToken::kFacebook, name}.Encode());
+    // A cloud that others share asks for a password as well.
+    return Credential::Facebook(
+        StandInToken{StandInToken::kFacebook, name, "", "password of " + name}.Encode());
   }
 
   // Runs the services until all that was asked has been answered.

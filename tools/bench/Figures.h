@@ -16,6 +16,8 @@ void MeasureBusyFrames();
 void MeasureMemory();
 void MeasureHeadlessPlay();
 void MeasureSaves();
+// Starts a cloud server of its own.
+void MeasureCloud();
 
 // What the benchmark set in its environment for the headless figures, which the real window's
 // figures leave out.

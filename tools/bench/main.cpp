@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
   }
 
   if (wanted == "first-frame") return Attempt(ShowFirstFrame);
+  // Not among the figures of a plain run: it needs PostgreSQL, and runs for a minute or two.
+  if (wanted == "cloud") return Attempt(MeasureCloud);
   if (wanted.empty()) {
     int failed = 0;
     for (const auto& figure : kFigures) failed |= AttemptInOwnProcess(figure.measure);
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
   }
   for (const auto& figure : kFigures)
     if (figure.name == wanted) return Attempt(figure.measure);
-  std::fputs("usage: zelvory-bench [start|scenes|frames|memory|headless|saves|window]\n", stderr);
+  std::fputs("usage: zelvory-bench [start|scenes|frames|memory|headless|saves|window|cloud]\n",
+             stderr);
   return 2;
 }

@@ -5,6 +5,7 @@
 #include "driver/Driver.h"
 #include "platform/services/local/EventLog.h"
 #include "platform/services/local/LocalCloud.h"
+#include "platform/services/remote/RemoteCloud.h"
 #include "state/Globals.h"
 
 namespace vomple {
@@ -29,20 +30,37 @@ Json StoredAt(const CloudData& data, const CloudPath& path) {
   return collection.empty() ? Json() : collection;
 }
 
-Json Look(LocalCloud& cloud, const std::string& path) {
+// On a server, the operator's requests carry the same paths and values.
+Json Operate(EmbeddedServices& services, const std::string& operation, const Json& body) {
+  if (services.OperatorKey().empty()) throw Refusal("this needs --operator FILE on a server");
+  const Result<Json> answer = services.Server()->Operate(operation, body, services.OperatorKey());
+  if (!answer.Ok()) throw Refusal(answer.error);
+  return answer.value;
+}
+
+Json Look(EmbeddedServices& services, const std::string& path) {
+  if (services.Server())
+    return {{"value", Operate(services, "get",
+                              {{"path", path}, {"document", IsDocumentPath(CloudPath(path))}})
+                          .value("value", Json())}};
   Json value;
-  Administer(cloud, Access::Read,
+  Administer(*services.Folder(), Access::Read,
              [&](CloudData& data) { value = StoredAt(data, CloudPath(path)); });
   return {{"value", value}};
 }
 
-Json Put(LocalCloud& cloud, const std::string& arguments) {
+Json Put(EmbeddedServices& services, const std::string& arguments) {
   const std::size_t space = arguments.find(' ');
   const Json value = Json::parse(arguments.substr(space + 1), nullptr, false);
   if (space == std::string::npos || value.is_discarded()) throw Refusal("expected PATH JSON");
 
   const CloudPath path(arguments.substr(0, space));
-  Administer(cloud, Access::Write, [&](CloudData& data) {
+  if (services.Server()) {
+    Operate(services, "put",
+            {{"path", path.Text()}, {"value", value}, {"document", IsDocumentPath(path)}});
+    return {};
+  }
+  Administer(*services.Folder(), Access::Write, [&](CloudData& data) {
     if (!IsDocumentPath(path))
       data.SetNode(path, value);
     else if (value.is_null())
@@ -53,13 +71,17 @@ Json Put(LocalCloud& cloud, const std::string& arguments) {
   return {};
 }
 
-Json Fail(LocalCloud& cloud, const std::string& arguments) {
+Json Fail(EmbeddedServices& services, const std::string& arguments) {
   std::istringstream words(arguments);
   std::string kind;
   int count = 0;
   if (!(words >> kind >> count) || count < 0 || (kind != "read" && kind != "write"))
     throw Refusal("expected read N or write N");
-  cloud.FailNext(kind == "read" ? Access::Read : Access::Write, count);
+  const Access access = kind == "read" ? Access::Read : Access::Write;
+  if (services.Server())
+    services.Server()->FailNext(access, count);
+  else
+    services.Folder()->FailNext(access, count);
   return {};
 }
 
@@ -81,12 +103,12 @@ void AddEventsCommand(Driver& driver) {
 
 void AddCloudCommands(Driver& driver) {
   EmbeddedServices& services = driver.app().services();
-  LocalCloud& cloud = services.Cloud();
   services.SetHttpPatience(kHttpPatience);
 
-  driver.Add("cloud", [&cloud](const std::string& path) { return Look(cloud, path); });
-  driver.Add("put", [&cloud](const std::string& arguments) { return Put(cloud, arguments); });
-  driver.Add("fail", [&cloud](const std::string& arguments) { return Fail(cloud, arguments); });
+  driver.Add("cloud", [&services](const std::string& path) { return Look(services, path); });
+  driver.Add("put", [&services](const std::string& arguments) { return Put(services, arguments); });
+  driver.Add("fail",
+             [&services](const std::string& arguments) { return Fail(services, arguments); });
   driver.Add("net", [&services](const std::string& state) {
     if (state != "on" && state != "off") throw Refusal("expected on or off");
     services.SetOnline(state == "on");

@@ -17,10 +17,16 @@
 namespace vomple {
 namespace {
 
+// A button, or a text field, which a press gives the keyboard.
 struct ShownButton {
   std::string name;  // "NAME#2" for the second of its name
-  Button* button;
+  Widget* button;
   Rect area;
+
+  bool Interactable() const {
+    if (const auto* field = dynamic_cast<const InputField*>(button)) return field->Interactable();
+    return static_cast<const Button*>(button)->Interactable();
+  }
 };
 
 // The part of an item's box that lies on screen.
@@ -34,7 +40,8 @@ std::vector<ShownButton> ButtonsOnScreen() {
   std::vector<ShownButton> buttons;
   std::map<std::string, int> seen;
   for (const Shown& shown : DisplayList()) {
-    auto* button = dynamic_cast<Button*>(shown.drawable);
+    Widget* button = dynamic_cast<Button*>(shown.drawable);
+    if (!button) button = dynamic_cast<InputField*>(shown.drawable);
     if (!button || AreaOf(shown).Empty()) continue;
     const std::string& name = button->gameObject().name;
     const int count = ++seen[name];
@@ -130,7 +137,7 @@ void Driver::Press(const std::string& name) {
   const std::string wanted = name.ends_with("#1") ? name.substr(0, name.size() - 2) : name;
   for (const ShownButton& shown : ButtonsOnScreen()) {
     if (shown.name != wanted) continue;
-    if (!shown.button->Interactable()) throw Refusal(name + " is disabled");
+    if (!shown.Interactable()) throw Refusal(name + " is disabled");
     const auto point = Opening(shown);
     if (!point) throw Refusal(name + " is covered");
     return Tap(Camera::Main().ToScene(*point));
@@ -140,14 +147,15 @@ void Driver::Press(const std::string& name) {
 
 bool Driver::CanPress(const std::string& name) const {
   for (const ShownButton& shown : ButtonsOnScreen())
-    if (shown.name == name) return shown.button->Interactable() && Opening(shown);
+    if (shown.name == name) return shown.Interactable() && Opening(shown);
   return false;
 }
 
 std::vector<std::string> Driver::Buttons() const {
   std::vector<std::string> names;
   for (const ShownButton& shown : ButtonsOnScreen())
-    if (shown.button->Interactable() && Opening(shown)) names.push_back(shown.name);
+    if (shown.Interactable() && Opening(shown) && !dynamic_cast<InputField*>(shown.button))
+      names.push_back(shown.name);
   return names;
 }
 

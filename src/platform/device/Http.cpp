@@ -19,6 +19,8 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t kSizeLimit = 4 << 20;
 constexpr long kMostRedirects = 5;
+constexpr long kStreamSilence = 40;  // seconds
+constexpr std::chrono::milliseconds kStreamPatience{3};
 
 struct Limits {
   std::chrono::milliseconds time;
@@ -28,7 +30,7 @@ struct Limits {
 };
 
 constexpr const char* kNotOnTheWeb = "The address is not on the open web";
-constexpr Limits kOrdinary{15s}, kPicture{10s, 2 << 20, true};
+constexpr Limits kOrdinary{15s}, kPicture{10s, 2 << 20, true}, kStream{0ms};
 
 HttpResponse Failure(std::string why) {
   HttpResponse response;
@@ -54,8 +56,11 @@ HttpResponse ReadDataAddress(const std::string& url) {
 // One request on its way, and the response as far as it has come.
 class Transfer {
  public:
-  Transfer(const HttpRequest& request, const Limits& limits) : body_{limits.size, {}} {
+  // Without a time limit it is a stream, whose pieces wait in Take().
+  Transfer(const HttpRequest& request, const Limits& limits, const std::string& authority)
+      : body_{limits.size, {}} {
     CURL* curl = handle_.get();
+    if (!authority.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, authority.c_str());
     const char* protocols = limits.publicOnly ? "https" : "http,https";
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
@@ -69,10 +74,16 @@ class Transfer {
     // A POST may carry a secret, which goes to the address asked and no further.
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.body ? 0L : 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
+    if (limits.time.count() > 0) {
+      curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
+    } else {
+      streaming_ = true;
+      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStreamSilence);
+    }
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body_);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     if (request.body) {
       curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
       curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, request.body->data());
@@ -83,6 +94,9 @@ class Transfer {
   }
 
   CURL* Handle() const { return handle_.get(); }
+  bool IsStream() const { return streaming_; }
+  // What a stream has received since it was last asked.
+  std::string Take() { return std::exchange(body_.text, {}); }
 
   HttpResponse Finish(CURLcode code) {
     if (code == CURLE_WRITE_ERROR) return Failure("The response is too large");
@@ -106,7 +120,7 @@ class Transfer {
   };
 
   static std::size_t Receive(char* data, std::size_t, std::size_t size, void* target) {
-    auto& received = *static_cast<Body*>(target);
+    Body& received = static_cast<Transfer*>(target)->body_;
     if (received.text.size() + size > received.limit) return 0;
     received.text.append(data, size);
     return size;
@@ -128,6 +142,8 @@ class Transfer {
     }
     return socket(address->family, address->socktype, address->protocol);
   }
+
+  bool streaming_ = false;
 
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr,
                                                                        curl_slist_free_all};
@@ -162,6 +178,8 @@ struct Http::State {
   struct Open {
     std::unique_ptr<Transfer> transfer;
     Http::OnResponse done;
+    Http::OnPiece received;        // for a stream
+    std::weak_ptr<void> listener;  // for a stream: it ends when this does
   };
   struct Ended {
     HttpResponse response;
@@ -188,34 +206,75 @@ struct Http::State {
       return;
     }
     if (!multi) multi = curl_multi_init();
-    open.push_back({std::make_unique<Transfer>(request, limits), std::move(done)});
+    open.push_back({std::make_unique<Transfer>(request, limits, authority), std::move(done)});
     curl_multi_add_handle(multi, open.back().transfer->Handle());
   }
 
   void Advance() {
+    std::erase_if(open, [this](const Open& request) {
+      const bool dropped = request.transfer->IsStream() && request.listener.expired();
+      if (dropped) curl_multi_remove_handle(multi, request.transfer->Handle());
+      return dropped;
+    });
     int count = 0;
     curl_multi_perform(multi, &count);
+    for (Open& request : open)
+      if (request.transfer->IsStream())
+        if (std::string piece = request.transfer->Take(); !piece.empty())
+          pieces.push_back({request.listener, request.received, std::move(piece)});
     while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
       const auto request = std::ranges::find(open, message->easy_handle,
                                              [](const Open& o) { return o.transfer->Handle(); });
+      if (request->transfer->IsStream()) {
+        if (std::string piece = request->transfer->Take(); !piece.empty())
+          pieces.push_back({request->listener, request->received, std::move(piece)});
+        if (request->listener.expired()) request->done = nullptr;
+      }
       ended.push_back({request->transfer->Finish(message->data.result), std::move(request->done)});
       curl_multi_remove_handle(multi, request->transfer->Handle());
       open.erase(request);
     }
   }
 
+  bool IsWaitingForAnswer() const {
+    return std::ranges::any_of(open, [](const Open& o) { return !o.transfer->IsStream(); });
+  }
+
+  struct Piece {
+    std::weak_ptr<void> listener;
+    Http::OnPiece received;
+    std::string text;
+  };
+
+  std::string authority;
   CURLM* multi = nullptr;  // Made on first use: most runs never need it.
   std::list<Open> open;
+  std::vector<Piece> pieces;
   std::vector<Ended> ended;
   bool online = true;
 };
 
-Http::Http() : state_(std::make_unique<State>()) {}
+Http::Http(std::string authority) : state_(std::make_unique<State>()) {
+  state_->authority = std::move(authority);
+}
 
 Http::~Http() = default;
 
 void Http::Send(const HttpRequest& request, OnResponse done) {
   state_->Start(request, kOrdinary, std::move(done));
+}
+
+std::shared_ptr<void> Http::Stream(const HttpRequest& request, OnPiece received, OnResponse ended) {
+  auto listener = std::make_shared<int>(0);
+  if (auto refusal = state_->Refusal(request.url)) {
+    state_->ended.push_back({*refusal, std::move(ended)});
+    return listener;
+  }
+  if (!state_->multi) state_->multi = curl_multi_init();
+  state_->open.push_back({std::make_unique<Transfer>(request, kStream, state_->authority),
+                          std::move(ended), std::move(received), listener});
+  curl_multi_add_handle(state_->multi, state_->open.back().transfer->Handle());
+  return listener;
 }
 
 void Http::Download(const std::string& url, OnResponse done) {
@@ -245,15 +304,25 @@ bool Http::IsPublicAddress(const std::string& numeric) {
 }
 
 void Http::Poll(std::chrono::milliseconds patience) {
-  if (!state_->open.empty()) {
-    curl_multi_poll(state_->multi, nullptr, 0, static_cast<int>(patience.count()), nullptr);
+  // Waits until an answer or a piece of a stream has come, or the patience is spent; for streams
+  // alone only briefly, since they may stay silent for long.
+  const auto budget = state_->IsWaitingForAnswer() ? patience : std::min(patience, kStreamPatience);
+  const auto deadline = std::chrono::steady_clock::now() + budget;
+  while (!state_->open.empty()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    curl_multi_poll(state_->multi, nullptr, 0, std::max(0, static_cast<int>(left.count())),
+                    nullptr);
     state_->Advance();
+    if (left.count() <= 0 || !state_->ended.empty() || !state_->pieces.empty()) break;
   }
+  for (const State::Piece& piece : std::exchange(state_->pieces, {}))
+    if (!piece.listener.expired()) Shielded([&] { piece.received(piece.text); });
   for (const State::Ended& request : std::exchange(state_->ended, {}))
     if (request.done) Shielded([&] { request.done(request.response); });
 }
 
-bool Http::IsBusy() const { return !state_->open.empty() || !state_->ended.empty(); }
+bool Http::IsBusy() const { return state_->IsWaitingForAnswer() || !state_->ended.empty(); }
 
 void Http::SetOnline(bool online) { state_->online = online; }
 

@@ -40,7 +40,8 @@ class Http {
  public:
   using OnResponse = std::function<void(const HttpResponse&)>;
 
-  Http();
+  // `authority` names a file of certificates trusted besides the system's, or is empty.
+  explicit Http(std::string authority = "");
   ~Http();
 
   // Answers in a later step, within 15 s.
@@ -51,8 +52,15 @@ class Http {
   // Whether a numeric address lies on the open web: not loopback, private, link-local or the like.
   static bool IsPublicAddress(const std::string& numeric);
 
-  // For the application: moves the open requests on, waiting at most `patience` for the network,
-  // and answers those that have ended.
+  // A GET without a time limit whose body is handed over piece by piece, in a later step, for as
+  // long as the returned handle lives. Then `ended` is told why it stopped, unless the handle was
+  // dropped first. It stops when the other end has sent nothing for 40 s.
+  using OnPiece = std::function<void(const std::string& piece)>;
+  [[nodiscard]] std::shared_ptr<void> Stream(const HttpRequest& request, OnPiece received,
+                                             OnResponse ended);
+
+  // For the application: moves the open requests on, waiting at most `patience` for the network
+  // while any but a stream is open, and answers those that have ended.
   void Poll(std::chrono::milliseconds patience);
   bool IsBusy() const;
   // While it is off, every new request fails.

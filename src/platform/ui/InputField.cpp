@@ -42,7 +42,14 @@ void InputField::Backspace() {
 void InputField::Refresh() {
   const bool typing = Focused() == this;
   if (label) {
-    label->text = value_;
+    if (!masked) {
+      label->text = value_;
+    } else {
+      std::string dots;
+      for (std::size_t count = Utf8::Characters(value_).size(); count > 0; --count)
+        dots += "\u2022";
+      label->text = dots;
+    }
     label->style.caret = typing;
   }
   if (hint) hint->gameObject().SetActive(value_.empty() && !typing);

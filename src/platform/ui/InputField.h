@@ -30,6 +30,8 @@ class InputField : public Widget {
   Ref<GameObject> focusLook;
   // Runs on the Enter key.
   Action onSubmit;
+  // Shows a dot for each character, as for a password.
+  bool masked = false;
 
  private:
   void Animate() override { Refresh(); }

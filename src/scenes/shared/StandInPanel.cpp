@@ -26,16 +26,28 @@ class Replier : public Component {
 
   void Choose(Choice choice) {
     const std::string typed = name ? Trimmed(name->Value()) : "";
+    const std::string secret = password ? password->Value() : "";
     if (choice == Choice::Confirm && name && typed.empty()) {
       hint->text = "Please type a name first.";
       return name->Focus();
     }
-    if (reply) std::exchange(reply, {})({choice, typed});
+    if (choice == Choice::Confirm && password && secret.empty()) {
+      hint->text = "Please type a password first.";
+      return password->Focus();
+    }
+    if (reply) std::exchange(reply, {})({choice, typed, secret});
     gameObject().Destroy();
+  }
+
+  // Enter in the name moves on to the password.
+  void NameSubmitted() {
+    if (password) return password->Focus();
+    Choose(Choice::Confirm);
   }
 
   StandInPresenter::OnReply reply;
   Ref<InputField> name;
+  Ref<InputField> password;
   Ref<Text> hint;
 
  private:
@@ -54,7 +66,13 @@ Node Content(const StandInDialog& dialog, Replier& replier) {
                       .Into(replier.hint));
   if (dialog.asksForName) {
     parts.push_back(TextField("StandInName", 700).Into(replier.name));
-    replier.name->onSubmit = choose(Choice::Confirm);
+    replier.name->onSubmit = Bind(replier, &Replier::NameSubmitted);
+  }
+  if (dialog.asksForPassword) {
+    parts.push_back(Row({Label("Password", Ink(34)).Size(260, 104),
+                         TextField("StandInPassword", 440).Into(replier.password)}));
+    replier.password->masked = true;
+    replier.password->onSubmit = choose(Choice::Confirm);
   }
   if (!dialog.shuffleLabel.empty())
     parts.push_back(

@@ -9,7 +9,7 @@
 namespace vomple {
 namespace {
 
-using Shelf = CloudFile::Shelf;
+using Shelf = CloudStore::Shelf;
 
 const std::string kWholeNode;
 const std::string kWrittenNodes = "written nodes";

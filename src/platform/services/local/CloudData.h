@@ -1,4 +1,4 @@
-// The two databases as they lie in the cloud file, with no access rules. It lives for the length
+// The two databases as they lie in the cloud's store, with no access rules. It lives for the length
 // of one transaction.
 #pragma once
 
@@ -6,14 +6,14 @@
 
 #include "platform/device/Json.h"
 #include "platform/services/CloudPath.h"
-#include "platform/services/local/CloudFile.h"
+#include "platform/services/cloud/CloudStore.h"
 
 namespace vomple {
 
 class CloudData {
  public:
   // `defaults` maps top-level nodes to what they hold until someone first writes them.
-  CloudData(CloudFile& file, const Json& defaults) : file_(file), defaults_(defaults) {}
+  CloudData(CloudStore& file, const Json& defaults) : file_(file), defaults_(defaults) {}
 
   // Null when nothing is there.
   Json Node(const CloudPath& path) const;
@@ -38,7 +38,7 @@ class CloudData {
   bool IsDeparted(const std::string& userId) const;
   void SetDeparted(const std::string& userId, bool departed);
 
-  CloudFile& File() { return file_; }
+  CloudStore& File() { return file_; }
 
  private:
   bool HoldsDefault(const std::string& top) const;
@@ -47,7 +47,7 @@ class CloudData {
   void SetTopNode(const std::string& top, const Json& value);
   void SetRow(const std::string& top, const std::string& id, const Json& value);
 
-  CloudFile& file_;
+  CloudStore& file_;
   const Json& defaults_;
 };
 

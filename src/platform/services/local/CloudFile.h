@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/device/Json.h"
+#include "platform/services/cloud/CloudStore.h"
 
 namespace vomple {
 
@@ -20,26 +21,19 @@ class CloudTrouble : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class CloudFile {
+class CloudFile : public CloudStore {
  public:
-  enum class Shelf { Nodes, Documents, Accounts, Links, Housekeeping };
-
   // Makes the file if there is none, waiting at most `patience` for another program's lock.
   // This and Transact() throw CloudTrouble.
   CloudFile(const std::filesystem::path& file, std::chrono::milliseconds patience);
-  ~CloudFile();
+  ~CloudFile() override;
 
-  enum class Access { Read, Write };
-  // Runs `work` as one transaction, which is undone if it throws. What follows is called from it.
-  void Transact(Access access, const std::function<void()>& work);
-
-  // Null when there is none.
-  Json Get(Shelf shelf, const std::string& parent, const std::string& id);
-  // A map of id to value, in the order of the ids.
-  Json GetAll(Shelf shelf, const std::string& parent);
-  // Null erases.
-  void Put(Shelf shelf, const std::string& parent, const std::string& id, const Json& value);
-  void EraseAll(Shelf shelf, const std::string& parent);
+  void Transact(Access access, const std::function<void()>& work) override;
+  Json Get(Shelf shelf, const std::string& parent, const std::string& id) override;
+  Json GetAll(Shelf shelf, const std::string& parent) override;
+  void Put(Shelf shelf, const std::string& parent, const std::string& id,
+           const Json& value) override;
+  void EraseAll(Shelf shelf, const std::string& parent) override;
   // A number that differs whenever another game has written since it was last asked.
   int OutsideVersion();
 

@@ -19,6 +19,7 @@ class LocalAppleSignIn : public AppleSignIn {
  private:
   StandIns& standIns_;
   DeviceMemory& memory_;
+  std::string password_;  // kept for this run only
 };
 
 }  // namespace vomple

@@ -7,66 +7,21 @@
 #include "platform/device/Clock.h"
 #include "platform/device/Crypto.h"
 #include "platform/device/Log.h"
-#include "platform/services/local/StandInToken.h"
-
-// The accounts shelf holds each user under `kUsers`, and the id of each provider's users under the
-// provider, by name.
+#include "platform/services/cloud/CloudAccounts.h"
 
 namespace vomple {
 namespace {
 
-using Access = CloudFile::Access;
+using Access = CloudStore::Access;
 
-constexpr auto kShelf = CloudFile::Shelf::Accounts;
+constexpr auto kShelf = CloudStore::Shelf::Accounts;
 constexpr double kRecentSignInSeconds = 300;
-constexpr std::size_t kUserIdLength = 28, kIdTokenLength = 48;
-const std::string kUsers = "users";
+constexpr std::size_t kIdTokenLength = 48;
 const std::string kTokenHashes = "token hashes";
 const std::string kMemoryKey = "signedIn";
 const std::string kLeftBehindKey = "leftBehind";
 
 double UnixTime() { return std::chrono::duration<double>(Clock::Now().time_since_epoch()).count(); }
-
-StandInToken Verify(const Credential& credential) {
-  const bool isApple = credential.provider == Credential::Provider::Apple;
-  const std::optional<StandInToken> token = StandInToken::Decode(credential.token);
-  if (!token || token->provider != (isApple ? StandInToken::kApple : StandInToken::kFacebook))
-    throw std::runtime_error("The credential is not valid.");
-  if (isApple && token->nonceHash != Crypto::Sha256Hex(credential.rawNonce))
-    throw std::runtime_error("The nonce does not match the identity token.");
-  return *token;
-}
-
-// Empty when the name has no account yet.
-std::string UserIdOf(CloudFile& file, const StandInToken& token) {
-  return Snapshot(file.Get(kShelf, token.provider, token.name)).Text();
-}
-
-std::string AddUser(CloudFile& file, const Json& account) {
-  const std::string id = Crypto::RandomId(kUserIdLength);
-  file.Put(kShelf, kUsers, id, account);
-  return id;
-}
-
-AuthUser FindOrAddUser(CloudFile& file, const Credential& credential, bool& made) {
-  const StandInToken token = Verify(credential);
-  std::string id = UserIdOf(file, token);
-  made = id.empty();
-  if (made) {
-    id = AddUser(file, {{"provider", token.provider}, {"name", token.name}});
-    file.Put(kShelf, token.provider, token.name, id);
-  }
-  return {id, token.name};
-}
-
-void EraseUser(CloudFile& file, const std::string& id) {
-  const Snapshot account(file.Get(kShelf, kUsers, id));
-  if (!account.Exists()) return;
-  if (const std::string provider = account.Child("provider").Text(); provider != "anonymous")
-    file.Put(kShelf, provider, account.Child("name").Text(), nullptr);
-  file.Put(kShelf, kTokenHashes, id, nullptr);
-  file.Put(kShelf, kUsers, id, nullptr);
-}
 
 }  // namespace
 
@@ -102,28 +57,28 @@ Identity LocalAuth::CurrentIdentity() const {
 }
 
 void LocalAuth::SignInAnonymously(OnResult<AuthUser> done) {
-  const auto addGuest = [](CloudFile& file, bool& made) {
+  const auto addGuest = [](CloudStore& store, bool& made) {
     made = true;
-    return AuthUser{.id = AddUser(file, {{"provider", "anonymous"}}), .anonymous = true};
+    return CloudAccounts::AddGuest(store);
   };
   Enter(Kind::Lasting, addGuest, std::move(done));
 }
 
 void LocalAuth::SignIn(Credential credential, OnResult<AuthUser> done) {
-  const auto identify = [credential](CloudFile& file, bool& made) {
-    return FindOrAddUser(file, credential, made);
+  const auto identify = [credential](CloudStore& store, bool& made) {
+    return CloudAccounts::FindOrAddUser(store, credential, false, made);
   };
   Enter(Kind::Lasting, identify, std::move(done));
 }
 
 void LocalAuth::SignInOverGuest(Credential credential, OnResult<AuthUser> done) {
-  const auto identify = [credential](CloudFile& file, bool& made) {
-    return FindOrAddUser(file, credential, made);
+  const auto identify = [credential](CloudStore& store, bool& made) {
+    return CloudAccounts::FindOrAddUser(store, credential, false, made);
   };
   Enter(Kind::TrialOverGuest, identify, std::move(done));
 }
 
-void LocalAuth::Enter(Kind kind, std::function<AuthUser(CloudFile&, bool& made)> identify,
+void LocalAuth::Enter(Kind kind, std::function<AuthUser(CloudStore&, bool& made)> identify,
                       OnResult<AuthUser> done) {
   answers_.Post([=, this] {
     AuthUser user;
@@ -152,7 +107,7 @@ void LocalAuth::KeepAccount() {
   if (!waitingGuest_) return;
   const std::string guest = std::exchange(waitingGuest_, std::nullopt)->user.id;
   const Outcome departure = cloud_.Run(Access::Write, [&](CloudData& data) {
-    EraseUser(data.File(), guest);
+    CloudAccounts::EraseUser(data.File(), guest);
     data.SetDeparted(guest, true);
   });
   if (!departure.Ok()) Log::Warn("The guest's account stays for now: {}", departure.error);
@@ -167,8 +122,7 @@ void LocalAuth::ReturnToGuest() {
 void LocalAuth::Reauthenticate(Credential credential, OnResult<AuthUser> done) {
   answers_.Post([=, this] {
     const Outcome outcome = cloud_.Run(Access::Read, [&](CloudData& data) {
-      if (UserIdOf(data.File(), Verify(credential)) != DemandSession().user.id)
-        throw std::runtime_error("The credential is another user's.");
+      CloudAccounts::DemandOwner(data.File(), credential, DemandSession().user.id, false);
     });
     if (outcome.Ok()) {
       session_->began = UnixTime();
@@ -183,7 +137,7 @@ void LocalAuth::DeleteUser(OnDone done) {
     const Outcome outcome = cloud_.Run(Access::Write, [&](CloudData& data) {
       if (UnixTime() - DemandSession().began > kRecentSignInSeconds)
         throw std::runtime_error("This needs a recent sign-in.");
-      EraseUser(data.File(), session_->user.id);
+      CloudAccounts::EraseUser(data.File(), session_->user.id);
       data.SetDeparted(session_->user.id, true);
     });
     if (outcome.Ok()) {
@@ -202,7 +156,7 @@ void LocalAuth::ForgetLeftBehind(OnDone done) {
       return;
     }
     const Outcome outcome = cloud_.Run(Access::Write, [&](CloudData& data) {
-      EraseUser(data.File(), user);
+      CloudAccounts::EraseUser(data.File(), user);
       data.SetDeparted(user, false);
     });
     if (outcome.Ok()) {

@@ -47,7 +47,7 @@ class LocalAuth : public Auth {
   enum class Kind { Lasting, TrialOverGuest };
 
   // Queues a sign-in as the user that `identify` finds or makes; it tells whether it made one.
-  void Enter(Kind kind, std::function<AuthUser(CloudFile&, bool& made)> identify,
+  void Enter(Kind kind, std::function<AuthUser(CloudStore&, bool& made)> identify,
              OnResult<AuthUser> done);
   Session& DemandSession();
   void LeaveBehind(const std::string& user, const std::string& heir);

@@ -61,8 +61,8 @@ void LocalCloud::Request(Access access, Work work, OnDone done) {
 bool LocalCloud::TakeChanges() {
   if (!IsReachable()) return false;
   if (steps_ % kStepsBetweenLooks == 0)
-    Run(Access::Read, [this](CloudData& data) {
-      const int version = data.File().OutsideVersion();
+    Run(Access::Read, [this](CloudData&) {
+      const int version = file_->OutsideVersion();
       changed_ |= std::exchange(outsideVersion_, version) != version;
     });
   return std::exchange(changed_, false);

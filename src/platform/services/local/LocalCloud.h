@@ -11,6 +11,7 @@
 #include "platform/services/CloudClient.h"
 #include "platform/services/local/AnswerQueue.h"
 #include "platform/services/local/CloudData.h"
+#include "platform/services/local/CloudFile.h"
 
 namespace vomple {
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/device/Log.h"
+#include "platform/services/cloud/CloudRequests.h"
 
 namespace vomple {
 
@@ -32,18 +33,14 @@ void LocalDocumentDatabase::ReadAll(std::string collection, OnResult<std::vector
 
 void LocalDocumentDatabase::Merge(std::string document, const Json& fields, OnDone done) {
   auto merge = [this, document, fields, who = auth_.CurrentIdentity()](CloudData& data) {
-    const CloudPath path(document);
-    DemandAccess(rules_.MayMergeDocument(who, path, fields, data));
-    data.MergeDocument(path, fields);
+    CloudRequests::MergeDocument(rules_, who, document, fields, data);
   };
   cloud_.Request(LocalCloud::Access::Write, std::move(merge), std::move(done));
 }
 
 void LocalDocumentDatabase::Delete(std::string document, OnDone done) {
   const auto remove = [this, document, who = auth_.CurrentIdentity()](CloudData& data) {
-    const CloudPath path(document);
-    DemandAccess(rules_.MayDeleteDocument(who, path));
-    data.DeleteDocument(path);
+    CloudRequests::DeleteDocument(rules_, who, document, data);
   };
   cloud_.Request(LocalCloud::Access::Write, remove, std::move(done));
 }
@@ -57,12 +54,9 @@ Subscription LocalDocumentDatabase::Listen(std::string document,
 Subscription LocalDocumentDatabase::ListenWhere(
     std::string collection, std::string field, const Json& value,
     std::function<void(const std::vector<Document>&)> added) {
-  const auto readMatches = [read = CollectionReader(collection), field, value](CloudData& data) {
-    const Json all = read(data);
-    Json matches = Json::object();
-    for (const auto& [id, fields] : all.items())
-      if (fields.contains(field) && fields[field] == value) matches[id] = fields;
-    return matches;
+  const auto readMatches = [this, collection, field, value,
+                            who = auth_.CurrentIdentity()](CloudData& data) {
+    return CloudRequests::ReadMatches(rules_, who, collection, field, value, data);
   };
   return Watch(readMatches, [added](const Json& before, const Json& now) {
     std::vector<Document> newcomers;
@@ -86,18 +80,14 @@ void LocalDocumentDatabase::Step() {
 
 LocalDocumentDatabase::Reader LocalDocumentDatabase::DocumentReader(std::string document) const {
   return [this, document, who = auth_.CurrentIdentity()](CloudData& data) {
-    const CloudPath path(document);
-    DemandAccess(rules_.MayReadDocuments(who, path, data));
-    return data.Document(path);
+    return CloudRequests::ReadDocument(rules_, who, document, data);
   };
 }
 
 LocalDocumentDatabase::Reader LocalDocumentDatabase::CollectionReader(
     std::string collection) const {
   return [this, collection, who = auth_.CurrentIdentity()](CloudData& data) {
-    const CloudPath path(collection);
-    DemandAccess(rules_.MayReadDocuments(who, path, data));
-    return data.Collection(path);
+    return CloudRequests::ReadCollection(rules_, who, collection, data);
   };
 }
 

@@ -37,20 +37,29 @@ void LocalFacebook::ActivateApp() { Log::Debug("Facebook stand-in: the app is ac
 void LocalFacebook::LogIn(std::vector<std::string>, OnDone done) {
   if (gameShown_) gameShown_(false);
   standIns_.Ask({.title = "Facebook",
-                 .message = "Type a name. The same name always gives the same account.",
+                 .message = standIns_.AsksForPasswords()
+                                ? "Type a name and a password. The same name and password always "
+                                  "give the same account."
+                                : "Type a name. The same name always gives the same account.",
                  .confirmLabel = "Log in",
-                 .asksForName = true},
+                 .asksForName = true,
+                 .asksForPassword = standIns_.AsksForPasswords()},
                 [this, done](const Outcome& outcome, const StandInReply& reply) {
                   if (outcome.Ok()) memory_.Set(kMemoryKey, reply.name);
+                  if (outcome.Ok()) password_ = reply.password;
                   if (gameShown_) gameShown_(true);
                   if (done) done(outcome);
                 });
 }
 
-void LocalFacebook::LogOut() { memory_.Set(kMemoryKey, nullptr); }
+void LocalFacebook::LogOut() {
+  memory_.Set(kMemoryKey, nullptr);
+  password_.clear();
+}
 
 std::string LocalFacebook::AccessToken() const {
-  return IsLoggedIn() ? StandInToken{StandInToken::kFacebook, SessionName()}.Encode() : "";
+  if (!IsLoggedIn()) return "";
+  return StandInToken{StandInToken::kFacebook, SessionName(), "", password_}.Encode();
 }
 
 void LocalFacebook::Graph(std::string query, OnResult<std::string> done) {

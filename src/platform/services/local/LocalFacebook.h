@@ -26,6 +26,7 @@ class LocalFacebook : public FacebookLogin {
 
   StandIns& standIns_;
   DeviceMemory& memory_;
+  std::string password_;  // kept for this run only
   std::function<void(bool shown)> gameShown_;
   bool initialised_ = false;
 };

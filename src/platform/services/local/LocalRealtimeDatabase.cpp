@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/cloud/CloudRequests.h"
+
 namespace vomple {
 
 void LocalRealtimeDatabase::Read(std::string path, OnResult<Snapshot> done) {
@@ -29,26 +31,19 @@ void LocalRealtimeDatabase::Transact(std::string path, Compose compose, OnResult
 
 void LocalRealtimeDatabase::Remove(std::string path, OnDone done) {
   const auto remove = [this, path, who = auth_.CurrentIdentity()](CloudData& data) {
-    const CloudPath node(path);
-    DemandAccess(rules_.MayWriteNode(who, node, nullptr, data));
-    data.SetNode(node, nullptr);
+    CloudRequests::RemoveNode(rules_, who, path, data);
   };
   cloud_.Request(LocalCloud::Access::Write, remove, std::move(done));
 }
 
 Snapshot LocalRealtimeDatabase::ReadAs(const Identity& who, const std::string& path,
                                        const CloudData& data) const {
-  const CloudPath node(path);
-  DemandAccess(rules_.MayReadNode(who, node, data));
-  return Snapshot(data.Node(node));
+  return Snapshot(CloudRequests::ReadNode(rules_, who, path, data));
 }
 
 void LocalRealtimeDatabase::UpdateAs(const Identity& who, const std::string& path,
                                      const Json& children, CloudData& data) const {
-  DemandAccess(!children.empty());
-  for (const auto& [key, value] : children.items())
-    DemandAccess(rules_.MayWriteNode(who, CloudPath(path + "/" + key), value, data));
-  data.SetChildren(CloudPath(path), children);
+  CloudRequests::UpdateNode(rules_, who, path, children, data);
 }
 
 }  // namespace vomple

@@ -14,13 +14,15 @@ struct StandInDialog {
   std::string shuffleLabel;  // offers `Shuffle` when set
   std::string picture;       // the bytes of a PNG, or empty
   bool asksForName = false;
+  bool asksForPassword = false;  // with the name, on a cloud that others share
 };
 
 struct StandInReply {
   enum class Choice { Confirm, Shuffle, Fail, Cancel };
 
   Choice choice = Choice::Cancel;
-  std::string name;  // never blank when a name was asked for and confirmed
+  std::string name;      // never blank when a name was asked for and confirmed
+  std::string password;  // the same; a secret, never logged or stored
 };
 
 class StandInPresenter {

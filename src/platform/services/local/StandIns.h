@@ -12,8 +12,10 @@ class StandIns {
  public:
   using OnAnswer = std::function<void(const Outcome&, const StandInReply&)>;
 
-  StandIns(StandInPresenter& presenter, const CloudClient& cloud, AnswerQueue& answers)
-      : presenter_(presenter), cloud_(cloud), answers_(answers) {}
+  // On a `shared` cloud, one that games on other machines use, a sign-in needs a password.
+  StandIns(StandInPresenter& presenter, const CloudClient& cloud, AnswerQueue& answers,
+           bool shared = false)
+      : presenter_(presenter), cloud_(cloud), answers_(answers), shared_(shared) {}
 
   // Fails without showing anything while offline, or while another dialog is up. `onReply` is told
   // at the moment the player answers, before `answer` comes.
@@ -23,6 +25,7 @@ class StandIns {
   // A success, unless the device is offline.
   Outcome Connection() const;
   AnswerQueue& Answers() { return answers_; }
+  bool AsksForPasswords() const { return shared_; }
 
  private:
   Outcome Judge(const StandInReply& reply) const;
@@ -30,6 +33,7 @@ class StandIns {
   StandInPresenter& presenter_;
   const CloudClient& cloud_;
   AnswerQueue& answers_;
+  bool shared_;
   bool asking_ = false;
 };
 

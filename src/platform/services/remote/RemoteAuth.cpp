@@ -1,0 +1,222 @@
+#include "platform/services/remote/RemoteAuth.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/Files.h"
+#include "platform/device/Log.h"
+
+namespace vomple {
+namespace {
+
+using Access = CloudStore::Access;
+
+constexpr double kRecentSignInSeconds = 300;
+const std::string kMemoryKey = "signedIn";
+const std::string kLeftBehindKey = "leftBehind";
+const char* const kNobody = "Nobody is signed in.";
+
+// Only remembered: the back end judges how recent a sign-in is by its own clock.
+double UnixTime() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// Written whole under another name and renamed, readable and writable by the owner alone.
+void WriteOwnerOnly(const std::filesystem::path& file, const std::string& text) {
+  const std::string temporary = file.string() + ".new";
+  const int handle = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (handle < 0) return Log::Warn("The sign-in will not be remembered.");
+  fchmod(handle, 0600);
+  const bool written =
+      write(handle, text.data(), text.size()) == ssize_t(text.size()) && fsync(handle) == 0;
+  close(handle);
+  if (!written || rename(temporary.c_str(), file.c_str()) != 0)
+    Log::Warn("The sign-in will not be remembered.");
+}
+
+Json CredentialJson(const Credential& credential) {
+  return {{"provider", credential.provider == Credential::Provider::Apple ? "apple" : "facebook"},
+          {"token", credential.token},
+          {"nonce", credential.rawNonce}};
+}
+
+AuthUser UserOf(const Snapshot& user) {
+  return {user.Child("id").Text(), user.Child("name").Text(),
+          user.Child("anonymous").Bool().value_or(false)};
+}
+
+}  // namespace
+
+RemoteAuth::RemoteAuth(RemoteCloud& cloud, DeviceMemory& memory, AnswerQueue& answers,
+                       std::filesystem::path profile)
+    : cloud_(cloud),
+      memory_(memory),
+      answers_(answers),
+      credentialFile_(std::move(profile) / "cloud-credential") {
+  leftBehind_ = memory_.Get(kLeftBehindKey).Text();
+  const Snapshot stored = memory_.Get(kMemoryKey);
+  Json kept;
+  try {
+    kept = Files::ParseJson(Files::Read(credentialFile_).value_or("null"));
+  } catch (const std::runtime_error& error) {
+    Log::Warn("The cloud credential is refused: {}.", error.what());
+  }
+  const Snapshot credential(kept);
+  if (credential.Child("token").Text().empty()) return;
+  if (credential.Child("cloud").Text() != cloud_.Address()) return;
+  // With nobody signed in, the token is a deleted user's, kept for the data left behind.
+  token_ = credential.Child("token").Text();
+  if (stored.Child("id").Text().empty()) return;
+  session_ = {UserOf(stored), token_, stored.Child("since").Real().value_or(0)};
+}
+
+std::optional<AuthUser> RemoteAuth::CurrentUser() const {
+  return session_ ? std::optional(session_->user) : std::nullopt;
+}
+
+std::string RemoteAuth::LostSignIn() const {
+  if (session_ || memory_.Damage().empty()) return "";
+  return "The sign-in kept on this device was damaged, so please sign in again.";
+}
+
+void RemoteAuth::SignInAnonymously(OnResult<AuthUser> done) {
+  Enter("auth/anonymous", Json::object(), false, std::move(done));
+}
+
+void RemoteAuth::SignIn(Credential credential, OnResult<AuthUser> done) {
+  Enter("auth/signin", {{"credential", CredentialJson(credential)}}, false, std::move(done));
+}
+
+void RemoteAuth::SignInOverGuest(Credential credential, OnResult<AuthUser> done) {
+  Enter("auth/signin", {{"credential", CredentialJson(credential)}, {"overGuest", true}}, true,
+        std::move(done));
+}
+
+// The token held so far goes along: in a trial the guest's, so that the back end lets the account
+// reach the guest's data, and otherwise so that the data left behind stays in reach.
+void RemoteAuth::Enter(const std::string& operation, Json body, bool overGuest,
+                       OnResult<AuthUser> done) {
+  const bool trial = overGuest && session_ && session_->user.anonymous && !waitingGuest_;
+  const std::string asker = trial ? session_->token : (leftBehind_.empty() ? "" : token_);
+  cloud_.Call(
+      operation, std::move(body), asker, Access::Write,
+      [this, trial, done](const Result<Json>& answer) {
+        if (!answer.Ok()) {
+          if (done) done(Result<AuthUser>(Outcome(answer)));
+          return;
+        }
+        const Snapshot reply(answer.value);
+        const Session entered{UserOf(reply.Child("user")), reply.Child("token").Text(), UnixTime()};
+        ReturnToGuest();
+        if (trial && session_ && session_->user.anonymous) waitingGuest_ = session_;
+        session_ = entered;
+        token_ = entered.token;
+        Remember();
+        if (done) done(entered.user);
+      });
+}
+
+void RemoteAuth::SignOut() {
+  if (session_ && !waitingGuest_)
+    cloud_.Call("auth/signout", Json::object(), session_->token, Access::Write, {});
+  // After a deletion the token stays, as the deleted user's way to their data.
+  if (session_) token_.clear();
+  session_.reset();
+  waitingGuest_.reset();
+  Remember();
+}
+
+// The guest goes at once, and its data goes on being the device's to remove until it is gone.
+void RemoteAuth::KeepAccount() {
+  if (!waitingGuest_) return;
+  const std::string guest = std::exchange(waitingGuest_, std::nullopt)->user.id;
+  cloud_.Call("auth/keep", Json::object(), token_, Access::Write, [](const Result<Json>& answer) {
+    if (!answer.Ok()) Log::Warn("The guest's account stays for now: {}", answer.error);
+  });
+  leftBehind_ = guest;
+  Remember();
+}
+
+void RemoteAuth::ReturnToGuest() {
+  if (!waitingGuest_) return;
+  session_ = std::exchange(waitingGuest_, std::nullopt);
+  token_ = session_->token;
+}
+
+void RemoteAuth::Reauthenticate(Credential credential, OnResult<AuthUser> done) {
+  if (!session_) return answers_.Answer(done, Outcome::Failure(kNobody));
+  cloud_.Call("auth/reauthenticate", {{"credential", CredentialJson(credential)}}, session_->token,
+              Access::Write, [this, done](const Result<Json>& answer) {
+                if (answer.Ok() && session_) {
+                  session_->began = UnixTime();
+                  Remember();
+                }
+                if (!done) return;
+                if (!answer.Ok() || !session_)
+                  done(answer.Ok() ? Outcome::Failure(kNobody) : Outcome(answer));
+                else
+                  done(session_->user);
+              });
+}
+
+// The token outlives the user, so that the device may still read and remove their data.
+void RemoteAuth::DeleteUser(OnDone done) {
+  if (!session_) return answers_.Answer(done, Outcome::Failure(kNobody));
+  const std::string token = session_->token;
+  cloud_.Call("auth/delete", Json::object(), token, Access::Write,
+              [this, done, token](const Result<Json>& answer) {
+                if (answer.Ok()) {
+                  leftBehind_ = session_ ? session_->user.id : leftBehind_;
+                  session_.reset();
+                  waitingGuest_.reset();
+                  token_ = token;
+                  Remember();
+                }
+                if (done) done(answer);
+              });
+}
+
+void RemoteAuth::ForgetLeftBehind(OnDone done) {
+  const std::string user = leftBehind_;
+  if (user.empty()) return answers_.Answer(done, Outcome::Success());
+  cloud_.Call("auth/forget", {{"user", user}}, token_, Access::Write,
+              [this, done, user](const Result<Json>& answer) {
+                if (answer.Ok() && leftBehind_ == user) {
+                  leftBehind_.clear();
+                  if (!session_) token_.clear();
+                  Remember();
+                }
+                if (done) done(Outcome(answer));
+              });
+}
+
+void RemoteAuth::IdToken(OnResult<std::string> done) {
+  answers_.Answer(done, session_ ? Result<std::string>(session_->token)
+                                 : Result<std::string>(Outcome::Failure(kNobody)));
+}
+
+// The sign-in and the user left behind in one write, so that a kill never leaves a device signed
+// in as a user that it is to remove.
+void RemoteAuth::Remember() {
+  const std::optional<Session>& lasting = waitingGuest_ ? waitingGuest_ : session_;
+  Json signedIn;
+  if (lasting)
+    signedIn = {{"id", lasting->user.id},
+                {"name", lasting->user.displayName},
+                {"anonymous", lasting->user.anonymous},
+                {"since", lasting->began}};
+  memory_.Set(
+      {{kMemoryKey, signedIn}, {kLeftBehindKey, leftBehind_.empty() ? Json() : Json(leftBehind_)}});
+  const std::string token = lasting ? lasting->token : (leftBehind_.empty() ? "" : token_);
+  if (token.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(credentialFile_, ignored);
+    return;
+  }
+  WriteOwnerOnly(credentialFile_, Json{{"cloud", cloud_.Address()}, {"token", token}}.dump());
+}
+
+}  // namespace vomple

@@ -1,0 +1,56 @@
+// The cloud's store in PostgreSQL, over one connection, for the back end. Every value is passed as
+// a bound parameter. A write transaction works on a snapshot and is run again when another one
+// changed what it writes in between; when it commits, the collections that it wrote are announced
+// to every back end that listens on the database.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "platform/services/cloud/CloudStore.h"
+
+namespace vomple {
+
+// The database cannot be reached, or refused the connection.
+class StoreUnreachable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class PostgresStore : public CloudStore {
+ public:
+  // The channel on which written collections are announced.
+  static constexpr const char* kChannel = "cloud_changes";
+
+  // Connects at once, and makes the tables if they are missing. Throws StoreUnreachable.
+  explicit PostgresStore(std::string connection);
+  ~PostgresStore() override;
+
+  void Transact(Access access, const std::function<void()>& work) override;
+  Json Get(Shelf shelf, const std::string& parent, const std::string& id) override;
+  Json GetAll(Shelf shelf, const std::string& parent) override;
+  void Put(Shelf shelf, const std::string& parent, const std::string& id,
+           const Json& value) override;
+  void EraseAll(Shelf shelf, const std::string& parent) override;
+
+  // Announces a topic when the transaction under way commits.
+  void Announce(const std::string& topic) { written_.insert(topic); }
+  // These too are called from Transact(). Keeps a purchase report in its own table.
+  void KeepReport(const std::string& sender, const Json& report);
+  // Empties every table, for a test that starts on a new cloud.
+  void EraseEverything();
+
+  // The libpq connection, for the listener of announcements.
+  struct Connection;
+
+ private:
+  void Reconnect();
+
+  std::string conninfo_;
+  std::unique_ptr<Connection> connection_;
+  std::set<std::string> written_;  // the collections written by the transaction under way
+};
+
+}  // namespace vomple

@@ -84,9 +84,10 @@ void PaintOp::Measure() {
       reach = Bounds(x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight);
       int width = 0, height = 0;
       SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
-      whole = turn != 0 || flip != SDL_FLIP_NONE || target.w != float(width) ||
-              target.h != float(height) || target.x != std::floor(target.x) ||
-              target.y != std::floor(target.y);
+      whole = prepared ? false
+                       : turn != 0 || flip != SDL_FLIP_NONE || target.w != float(width) ||
+                             target.h != float(height) || target.x != std::floor(target.x) ||
+                             target.y != std::floor(target.y);
       break;
     }
     case Kind::Fill:

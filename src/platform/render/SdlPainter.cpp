@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <glm/common.hpp>
+#include <unordered_set>
 
 #include "platform/device/Log.h"
 #include "platform/scene/Camera.h"
@@ -65,6 +66,7 @@ std::vector<SDL_Rect> SdlPainter::DrawFrame(bool exact) {
   // Where the pixels are not kept from one frame to the next, any change redraws them all.
   if (!keepsPixels_ && !damage.empty()) damage = {screen_};
   Replay(damage);
+  ForgetUnprepared();
   return damage;
 }
 
@@ -72,6 +74,7 @@ void SdlPainter::Replay(const std::vector<SDL_Rect>& damage) {
   SDL_Rect clip;
   const auto draw = [&](const PaintOp& op, const SDL_Rect& within) {
     if (!SDL_IntersectRect(&op.clip, &within, &clip)) return;
+    replayClip_ = clip;
     SDL_RenderSetClipRect(renderer_, &clip);
     Run(op);
   };
@@ -93,6 +96,16 @@ void SdlPainter::Run(const PaintOp& op) {
   switch (op.kind) {
     case PaintOp::Kind::Copy: {
       SDL_Texture* pixels = op.texture.get();
+      if (op.prepared) {
+        SDL_Rect at;
+        if (SDL_Texture* made = Prepare(op, at)) {
+          SDL_SetTextureColorMod(made, op.color.r, op.color.g, op.color.b);
+          SDL_SetTextureAlphaMod(made, op.color.a);
+          SDL_SetTextureBlendMode(made, op.blend);
+          SDL_RenderCopy(renderer_, made, nullptr, &at);
+          break;
+        }
+      }
       SDL_SetTextureColorMod(pixels, op.color.r, op.color.g, op.color.b);
       SDL_SetTextureAlphaMod(pixels, op.color.a);
       SDL_SetTextureBlendMode(pixels, op.blend);
@@ -116,6 +129,51 @@ void SdlPainter::Run(const PaintOp& op) {
                          0);
       break;
   }
+}
+
+// Turns and mirrors the picture as the call would, once, into a picture the size of all that it
+// reaches: SDL's software renderer turns in several passes over the picture, which is too slow to
+// do in every frame for each piece of a swaying figure.
+SDL_Texture* SdlPainter::Prepare(const PaintOp& op, SDL_Rect& at) {
+  const auto found = prepared_.find(op.hash);
+  if (found != prepared_.end() && found->second.op == op) {
+    at = found->second.at;
+    return found->second.pixels.get();
+  }
+  PaintOp unclipped = op;
+  unclipped.clip = {-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
+  unclipped.Measure();
+  at = unclipped.reach;
+  SDL_Texture* made =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
+  if (!made || SDL_SetRenderTarget(renderer_, made) != 0) {
+    if (made) SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_Texture* pixels = op.texture.get();
+  SDL_SetTextureColorMod(pixels, 255, 255, 255);
+  SDL_SetTextureAlphaMod(pixels, 255);
+  SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(pixels, op.scaling);
+  const SDL_FRect target{op.target.x - float(at.x), op.target.y - float(at.y), op.target.w,
+                         op.target.h};
+  SDL_RenderCopyExF(renderer_, pixels, nullptr, &target, op.turn, nullptr, op.flip);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, &replayClip_);
+  prepared_.insert_or_assign(op.hash, Prepared{op, {made, SDL_DestroyTexture}, at});
+  return made;
+}
+
+// Keeps only what the last frame drew.
+void SdlPainter::ForgetUnprepared() {
+  if (prepared_.empty()) return;
+  std::unordered_set<std::size_t> wanted;
+  for (const PaintOp& op : damage_.Ops())
+    if (op.prepared) wanted.insert(op.hash);
+  std::erase_if(prepared_, [&](const auto& entry) { return !wanted.contains(entry.first); });
 }
 
 void SdlPainter::Queue(PaintOp op) {
@@ -234,6 +292,7 @@ void SdlPainter::Copy(const TextureCache::Texture& texture, Vec2 centre, Vec2 si
     op.turn = -turn;
     op.flip = SDL_RendererFlip((size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                (size.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    op.prepared = software_ && op.turn != 0;
   }
   Queue(std::move(op));
 }

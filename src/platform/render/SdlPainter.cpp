@@ -32,6 +32,61 @@ Bitmap RenderSliced(const Sprite& sprite, const Stamp& stamp, Pixels pixels) {
       .Sliced(pixels, static_cast<int>(stamp.border * scale));
 }
 
+// The picture of `op`, turned and mirrored as it says, sampled smoothly into the pixels of `area`.
+// Colours are weighed by their opacity, so that clear pixels leave no dark rim.
+Bitmap TurnedInto(const std::uint32_t* source, int stride, Pixels size, const PaintOp& op,
+                  const SDL_Rect& area) {
+  Bitmap turned(Pixels(area.w, area.h));
+  const double angle = op.turn * M_PI / 180;
+  const auto cosine = static_cast<float>(std::cos(angle)),
+             sine = static_cast<float>(std::sin(angle));
+  const Vec2 centre(op.target.x + op.target.w / 2, op.target.y + op.target.h / 2);
+  const Vec2 perPixel = Vec2(size) / Vec2(op.target.w, op.target.h);
+  const bool mirrorX = op.flip & SDL_FLIP_HORIZONTAL, mirrorY = op.flip & SDL_FLIP_VERTICAL;
+  const auto at = [&](int x, int y) -> std::uint32_t {
+    return x < 0 || y < 0 || x >= size.x || y >= size.y ? 0 : source[std::size_t(y) * stride + x];
+  };
+  for (int y = 0; y < area.h; ++y) {
+    std::uint32_t* row = turned.Row(y);
+    for (int x = 0; x < area.w; ++x) {
+      const Vec2 offset = Vec2(area.x + x + 0.5f, area.y + y + 0.5f) - centre;
+      // Back from the screen into the unturned picture.
+      Vec2 local(offset.x * cosine + offset.y * sine, -offset.x * sine + offset.y * cosine);
+      if (mirrorX) local.x = -local.x;
+      if (mirrorY) local.y = -local.y;
+      const Vec2 texel = (local + Vec2(op.target.w, op.target.h) * 0.5f) * perPixel - 0.5f;
+      const Vec2 low = glm::floor(texel), part = texel - low;
+      const int u = int(low.x), v = int(low.y);
+      if (u < -1 || v < -1 || u >= size.x || v >= size.y) {
+        row[x] = 0;
+        continue;
+      }
+      float sum[4] = {0, 0, 0, 0};
+      const std::uint32_t corners[4] = {at(u, v), at(u + 1, v), at(u, v + 1), at(u + 1, v + 1)};
+      const float weights[4] = {(1 - part.x) * (1 - part.y), part.x * (1 - part.y),
+                                (1 - part.x) * part.y, part.x * part.y};
+      for (int corner = 0; corner < 4; ++corner) {
+        const std::uint32_t pixel = corners[corner];
+        const float weight = weights[corner] * float(pixel >> 24);
+        sum[0] += weight;
+        sum[1] += weight * float(pixel >> 16 & 0xff);
+        sum[2] += weight * float(pixel >> 8 & 0xff);
+        sum[3] += weight * float(pixel & 0xff);
+      }
+      if (sum[0] < 0.5f) {
+        row[x] = 0;
+        continue;
+      }
+      const auto channel = [&](float value) {
+        return std::uint32_t(std::min(255.0f, value / sum[0] + 0.5f));
+      };
+      row[x] = std::uint32_t(std::min(255.0f, sum[0] + 0.5f)) << 24 | channel(sum[1]) << 16 |
+               channel(sum[2]) << 8 | channel(sum[3]);
+    }
+  }
+  return turned;
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {
@@ -132,8 +187,8 @@ void SdlPainter::Run(const PaintOp& op) {
 }
 
 // Turns and mirrors the picture as the call would, once, into a picture the size of all that it
-// reaches: SDL's software renderer turns in several passes over the picture, which is too slow to
-// do in every frame for each piece of a swaying figure.
+// reaches: SDL's software renderer turns in several passes over the picture, and in every frame,
+// which is too slow for each piece of a swaying figure.
 SDL_Texture* SdlPainter::Prepare(const PaintOp& op, SDL_Rect& at) {
   const auto found = prepared_.find(op.hash);
   if (found != prepared_.end() && found->second.op == op) {
@@ -144,25 +199,18 @@ SDL_Texture* SdlPainter::Prepare(const PaintOp& op, SDL_Rect& at) {
   unclipped.clip = {-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
   unclipped.Measure();
   at = unclipped.reach;
-  SDL_Texture* made =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
-  if (!made || SDL_SetRenderTarget(renderer_, made) != 0) {
-    if (made) SDL_DestroyTexture(made);
-    return nullptr;
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_Texture* pixels = op.texture.get();
-  SDL_SetTextureColorMod(pixels, 255, 255, 255);
-  SDL_SetTextureAlphaMod(pixels, 255);
-  SDL_SetTextureBlendMode(pixels, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(pixels, op.scaling);
-  const SDL_FRect target{op.target.x - float(at.x), op.target.y - float(at.y), op.target.w,
-                         op.target.h};
-  SDL_RenderCopyExF(renderer_, pixels, nullptr, &target, op.turn, nullptr, op.flip);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, &replayClip_);
+  // A software renderer's texture holds its pixels in memory, where they can be read.
+  int width = 0, height = 0, pitch = 0;
+  void* source = nullptr;
+  SDL_QueryTexture(op.texture.get(), nullptr, nullptr, &width, &height);
+  if (SDL_LockTexture(op.texture.get(), nullptr, &source, &pitch) != 0) return nullptr;
+  const Bitmap turned =
+      TurnedInto(static_cast<const std::uint32_t*>(source), pitch / 4, {width, height}, op, at);
+  SDL_UnlockTexture(op.texture.get());
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, at.w, at.h);
+  if (!made) return nullptr;
+  SDL_UpdateTexture(made, nullptr, turned.Row(0), at.w * 4);
   prepared_.insert_or_assign(op.hash, Prepared{op, {made, SDL_DestroyTexture}, at});
   return made;
 }

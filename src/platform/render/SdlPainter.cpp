@@ -46,25 +46,39 @@ Bitmap TurnedInto(const std::uint32_t* source, int stride, Pixels size, const Pa
   const auto at = [&](int x, int y) -> std::uint32_t {
     return x < 0 || y < 0 || x >= size.x || y >= size.y ? 0 : source[std::size_t(y) * stride + x];
   };
+  // Where the middle of a pixel of `area` falls in the picture; it moves evenly along rows and
+  // columns.
+  const auto texelOf = [&](float x, float y) {
+    const Vec2 offset = Vec2(area.x + x + 0.5f, area.y + y + 0.5f) - centre;
+    // Back from the screen into the unturned picture.
+    Vec2 local(offset.x * cosine + offset.y * sine, -offset.x * sine + offset.y * cosine);
+    if (mirrorX) local.x = -local.x;
+    if (mirrorY) local.y = -local.y;
+    return (local + Vec2(op.target.w, op.target.h) * 0.5f) * perPixel - 0.5f;
+  };
+  const Vec2 origin = texelOf(0, 0), across = texelOf(1, 0) - origin, down = texelOf(0, 1) - origin;
   for (int y = 0; y < area.h; ++y) {
     std::uint32_t* row = turned.Row(y);
-    for (int x = 0; x < area.w; ++x) {
-      const Vec2 offset = Vec2(area.x + x + 0.5f, area.y + y + 0.5f) - centre;
-      // Back from the screen into the unturned picture.
-      Vec2 local(offset.x * cosine + offset.y * sine, -offset.x * sine + offset.y * cosine);
-      if (mirrorX) local.x = -local.x;
-      if (mirrorY) local.y = -local.y;
-      const Vec2 texel = (local + Vec2(op.target.w, op.target.h) * 0.5f) * perPixel - 0.5f;
+    Vec2 texel = origin + down * float(y);
+    for (int x = 0; x < area.w; ++x, texel += across) {
       const Vec2 low = glm::floor(texel), part = texel - low;
       const int u = int(low.x), v = int(low.y);
       if (u < -1 || v < -1 || u >= size.x || v >= size.y) {
         row[x] = 0;
         continue;
       }
-      float sum[4] = {0, 0, 0, 0};
-      const std::uint32_t corners[4] = {at(u, v), at(u + 1, v), at(u, v + 1), at(u + 1, v + 1)};
+      const bool inside = u >= 0 && v >= 0 && u + 1 < size.x && v + 1 < size.y;
+      const std::uint32_t* top = source + std::size_t(v) * stride + u;
+      const std::uint32_t corners[4] = {inside ? top[0] : at(u, v), inside ? top[1] : at(u + 1, v),
+                                        inside ? top[stride] : at(u, v + 1),
+                                        inside ? top[stride + 1] : at(u + 1, v + 1)};
+      if ((corners[0] | corners[1] | corners[2] | corners[3]) >> 24 == 0) {
+        row[x] = 0;
+        continue;
+      }
       const float weights[4] = {(1 - part.x) * (1 - part.y), part.x * (1 - part.y),
                                 (1 - part.x) * part.y, part.x * part.y};
+      float sum[4] = {0, 0, 0, 0};
       for (int corner = 0; corner < 4; ++corner) {
         const std::uint32_t pixel = corners[corner];
         const float weight = weights[corner] * float(pixel >> 24);
@@ -77,8 +91,9 @@ Bitmap TurnedInto(const std::uint32_t* source, int stride, Pixels size, const Pa
         row[x] = 0;
         continue;
       }
+      const float share = 1 / sum[0];
       const auto channel = [&](float value) {
-        return std::uint32_t(std::min(255.0f, value / sum[0] + 0.5f));
+        return std::uint32_t(std::min(255.0f, value * share + 0.5f));
       };
       row[x] = std::uint32_t(std::min(255.0f, sum[0] + 0.5f)) << 24 | channel(sum[1]) << 16 |
                channel(sum[2]) << 8 | channel(sum[3]);

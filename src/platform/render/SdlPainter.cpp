@@ -137,6 +137,8 @@ std::vector<SDL_Rect> SdlPainter::DrawFrame(bool exact) {
   if (!keepsPixels_ && !damage.empty()) damage = {screen_};
   Replay(damage);
   ForgetUnprepared();
+  turnedLast_ = std::exchange(turnedNow_, {});
+  restlessLast_ = std::exchange(restlessNow_, {});
   return damage;
 }
 
@@ -241,7 +243,16 @@ void SdlPainter::ForgetUnprepared() {
 
 void SdlPainter::Queue(PaintOp op) {
   op.clip = clip_;
+  const bool turned = std::exchange(op.prepared, false);
   op.Measure();
+  if (turned) {
+    const std::size_t call = op.hash;
+    turnedNow_.insert(call);
+    const bool changed = !turnedLast_.contains(call);
+    if (changed) restlessNow_.insert(op.upload);
+    op.prepared = !changed || !restlessLast_.contains(op.upload);
+    if (op.prepared) op.Measure();
+  }
   if (!SDL_RectEmpty(&op.reach)) ops_.push_back(std::move(op));
 }
 

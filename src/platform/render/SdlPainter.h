@@ -2,6 +2,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/render/DisplayList.h"
 #include "platform/render/FrameDamage.h"
@@ -66,6 +67,10 @@ class SdlPainter : private Painter {
   };
   std::unordered_map<std::size_t, Prepared> prepared_;
   SDL_Rect replayClip_{};
+  // The turned calls of the last frame, and the pictures that were turned anew in it: a picture
+  // that turns in every frame is turned as it is drawn, since making it first would cost more.
+  std::unordered_set<std::size_t> turnedLast_, turnedNow_;
+  std::unordered_set<std::uint64_t> restlessLast_, restlessNow_;
 };
 
 }  // namespace vomple

@@ -14,7 +14,7 @@ namespace {
 
 constexpr Color kSurround = Color::Hex(0x181238);
 // Textures may hold this many screenfuls of pixels.
-constexpr long kScreensOfTextures = 8;
+constexpr long kScreensOfTextures = 5;
 constexpr float kLongestTexture = 4096;
 
 // Rounded up, so that pictures laid edge to edge leave no gap.

@@ -68,7 +68,7 @@ TEST_F(DrawingTest, WhatMovesTurnsOrChangesPlaceInTheOrderLeavesNoStalePixels) {
         corner->localPosition = {3, -2};
       },
       [&] { fox->rotation = 31; },
-      // The square now lies over the turned picture, which must be drawn whole around it.
+      // The square now lies over the turned picture, whose part around it must meet the rest.
       [&] {
         corner->localPosition = {0.4f, 0};
       },

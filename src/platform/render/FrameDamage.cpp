@@ -55,7 +55,7 @@ bool PaintOp::operator==(const PaintOp& other) const {
          target.x == other.target.x && target.y == other.target.y && target.w == other.target.w &&
          target.h == other.target.h && turn == other.turn && flip == other.flip &&
          scaling == other.scaling && color == other.color && blend == other.blend &&
-         triangles.size() == other.triangles.size() &&
+         prepared == other.prepared && triangles.size() == other.triangles.size() &&
          (triangles.empty() || std::memcmp(triangles.data(), other.triangles.data(),
                                            triangles.size() * sizeof(SDL_Vertex)) == 0);
 }
@@ -66,7 +66,8 @@ std::size_t PaintOp::Hash() const {
        {std::uint64_t(kind), std::uint64_t(clip.x), std::uint64_t(clip.y), std::uint64_t(clip.w),
         std::uint64_t(clip.h), upload, Bits(target.x), Bits(target.y), Bits(target.w),
         Bits(target.h), std::bit_cast<std::uint64_t>(turn), std::uint64_t(flip),
-        std::uint64_t(std::bit_cast<std::uint32_t>(color)), std::uint64_t(blend), triangles.size()})
+        std::uint64_t(std::bit_cast<std::uint32_t>(color)), std::uint64_t(blend), triangles.size(),
+        std::uint64_t(prepared)})
     hash = Mixed(hash, value);
   for (const SDL_Vertex& vertex : triangles)
     hash = Mixed(Mixed(hash, Bits(vertex.position.x)), Bits(vertex.position.y));
@@ -84,9 +85,10 @@ void PaintOp::Measure() {
       reach = Bounds(x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight);
       int width = 0, height = 0;
       SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
-      whole = turn != 0 || flip != SDL_FLIP_NONE || target.w != float(width) ||
-              target.h != float(height) || target.x != std::floor(target.x) ||
-              target.y != std::floor(target.y);
+      whole = prepared ? false
+                       : turn != 0 || flip != SDL_FLIP_NONE || target.w != float(width) ||
+                             target.h != float(height) || target.x != std::floor(target.x) ||
+                             target.y != std::floor(target.y);
       break;
     }
     case Kind::Fill:

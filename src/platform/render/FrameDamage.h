@@ -24,6 +24,9 @@ struct PaintOp {
   // A scaled, turned or mirrored picture lands a little differently when only part of it is
   // drawn, so it is drawn whole or not at all.
   bool whole = false;
+  // A turned or mirrored picture that is made once at its place, in a picture of its own, and
+  // copied from there: any part of it may then be drawn alone.
+  bool prepared = false;
 
   // A copy's picture, and which upload of it.
   std::shared_ptr<SDL_Texture> texture;

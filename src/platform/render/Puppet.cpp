@@ -24,6 +24,9 @@ struct Puppet::Rig {
   struct Motion {
     Seconds length;
     std::vector<Track> tracks;  // one for each joint
+    // A slow motion is drawn in this many poses a second, and not in every step: a software
+    // renderer turns each piece in several passes over it, and the eye sees no difference.
+    int posesPerSecond = 0;
   };
 
   explicit Rig(const Json& file);
@@ -49,7 +52,7 @@ Puppet::Rig::Rig(const Json& file) {
 }
 
 Puppet::Rig::Motion Puppet::Rig::ReadMotion(const Json& clip) const {
-  Motion motion{clip.at("length")};
+  Motion motion{clip.at("length"), {}, clip.value("posesPerSecond", 0)};
   for (const Joint& joint : joints) {
     const Json keys = clip.at("tracks").value(joint.name, Json::object());
     const std::vector<float> zero{0}, one{1};
@@ -92,7 +95,10 @@ void Puppet::Play(const std::string& clip) {
 void Puppet::Draw(Painter& painter) const {
   if (clip_.empty()) return;
   const Rig::Motion& motion = rig_->clips.at(clip_);
-  const auto progress = static_cast<float>(std::fmod((Time::Now() - began_) / motion.length, 1));
+  double played = Time::Now() - began_;
+  if (motion.posesPerSecond > 0)
+    played = std::floor(played * motion.posesPerSecond) / motion.posesPerSecond;
+  const auto progress = static_cast<float>(std::fmod(played / motion.length, 1));
   const float scale = gameObject().Size().y / rig_->size.y;
   for (int joint = 0; joint < std::ssize(rig_->joints); ++joint) {
     const std::string& picture = motion.tracks[joint].picture;

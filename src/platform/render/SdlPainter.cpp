@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <glm/common.hpp>
+#include <unordered_set>
 
 #include "platform/device/Log.h"
 #include "platform/scene/Camera.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr Color kSurround = Color::Hex(0x181238);
 // Textures may hold this many screenfuls of pixels.
-constexpr long kScreensOfTextures = 8;
+constexpr long kScreensOfTextures = 5;
 constexpr float kLongestTexture = 4096;
 
 // Rounded up, so that pictures laid edge to edge leave no gap.
@@ -29,6 +30,76 @@ Bitmap RenderSliced(const Sprite& sprite, const Stamp& stamp, Pixels pixels) {
   const float scale = pixels.x / stamp.size.x * shrink;
   return sprite.Render(Vec2(WholePixels(sprite.Size() * scale)))
       .Sliced(pixels, static_cast<int>(stamp.border * scale));
+}
+
+// The picture of `op`, turned and mirrored as it says, sampled smoothly into the pixels of `area`.
+// Colours are weighed by their opacity, so that clear pixels leave no dark rim.
+Bitmap TurnedInto(const std::uint32_t* source, int stride, Pixels size, const PaintOp& op,
+                  const SDL_Rect& area) {
+  Bitmap turned(Pixels(area.w, area.h));
+  const double angle = op.turn * M_PI / 180;
+  const auto cosine = static_cast<float>(std::cos(angle)),
+             sine = static_cast<float>(std::sin(angle));
+  const Vec2 centre(op.target.x + op.target.w / 2, op.target.y + op.target.h / 2);
+  const Vec2 perPixel = Vec2(size) / Vec2(op.target.w, op.target.h);
+  const bool mirrorX = op.flip & SDL_FLIP_HORIZONTAL, mirrorY = op.flip & SDL_FLIP_VERTICAL;
+  const auto at = [&](int x, int y) -> std::uint32_t {
+    return x < 0 || y < 0 || x >= size.x || y >= size.y ? 0 : source[std::size_t(y) * stride + x];
+  };
+  // Where the middle of a pixel of `area` falls in the picture; it moves evenly along rows and
+  // columns.
+  const auto texelOf = [&](float x, float y) {
+    const Vec2 offset = Vec2(area.x + x + 0.5f, area.y + y + 0.5f) - centre;
+    // Back from the screen into the unturned picture.
+    Vec2 local(offset.x * cosine + offset.y * sine, -offset.x * sine + offset.y * cosine);
+    if (mirrorX) local.x = -local.x;
+    if (mirrorY) local.y = -local.y;
+    return (local + Vec2(op.target.w, op.target.h) * 0.5f) * perPixel - 0.5f;
+  };
+  const Vec2 origin = texelOf(0, 0), across = texelOf(1, 0) - origin, down = texelOf(0, 1) - origin;
+  for (int y = 0; y < area.h; ++y) {
+    std::uint32_t* row = turned.Row(y);
+    Vec2 texel = origin + down * float(y);
+    for (int x = 0; x < area.w; ++x, texel += across) {
+      const Vec2 low = glm::floor(texel), part = texel - low;
+      const int u = int(low.x), v = int(low.y);
+      if (u < -1 || v < -1 || u >= size.x || v >= size.y) {
+        row[x] = 0;
+        continue;
+      }
+      const bool inside = u >= 0 && v >= 0 && u + 1 < size.x && v + 1 < size.y;
+      const std::uint32_t* top = source + std::size_t(v) * stride + u;
+      const std::uint32_t corners[4] = {inside ? top[0] : at(u, v), inside ? top[1] : at(u + 1, v),
+                                        inside ? top[stride] : at(u, v + 1),
+                                        inside ? top[stride + 1] : at(u + 1, v + 1)};
+      if ((corners[0] | corners[1] | corners[2] | corners[3]) >> 24 == 0) {
+        row[x] = 0;
+        continue;
+      }
+      const float weights[4] = {(1 - part.x) * (1 - part.y), part.x * (1 - part.y),
+                                (1 - part.x) * part.y, part.x * part.y};
+      float sum[4] = {0, 0, 0, 0};
+      for (int corner = 0; corner < 4; ++corner) {
+        const std::uint32_t pixel = corners[corner];
+        const float weight = weights[corner] * float(pixel >> 24);
+        sum[0] += weight;
+        sum[1] += weight * float(pixel >> 16 & 0xff);
+        sum[2] += weight * float(pixel >> 8 & 0xff);
+        sum[3] += weight * float(pixel & 0xff);
+      }
+      if (sum[0] < 0.5f) {
+        row[x] = 0;
+        continue;
+      }
+      const float share = 1 / sum[0];
+      const auto channel = [&](float value) {
+        return std::uint32_t(std::min(255.0f, value * share + 0.5f));
+      };
+      row[x] = std::uint32_t(std::min(255.0f, sum[0] + 0.5f)) << 24 | channel(sum[1]) << 16 |
+               channel(sum[2]) << 8 | channel(sum[3]);
+    }
+  }
+  return turned;
 }
 
 }  // namespace
@@ -65,6 +136,9 @@ std::vector<SDL_Rect> SdlPainter::DrawFrame(bool exact) {
   // Where the pixels are not kept from one frame to the next, any change redraws them all.
   if (!keepsPixels_ && !damage.empty()) damage = {screen_};
   Replay(damage);
+  ForgetUnprepared();
+  turnedLast_ = std::exchange(turnedNow_, {});
+  restlessLast_ = std::exchange(restlessNow_, {});
   return damage;
 }
 
@@ -72,6 +146,7 @@ void SdlPainter::Replay(const std::vector<SDL_Rect>& damage) {
   SDL_Rect clip;
   const auto draw = [&](const PaintOp& op, const SDL_Rect& within) {
     if (!SDL_IntersectRect(&op.clip, &within, &clip)) return;
+    replayClip_ = clip;
     SDL_RenderSetClipRect(renderer_, &clip);
     Run(op);
   };
@@ -93,6 +168,16 @@ void SdlPainter::Run(const PaintOp& op) {
   switch (op.kind) {
     case PaintOp::Kind::Copy: {
       SDL_Texture* pixels = op.texture.get();
+      if (op.prepared) {
+        SDL_Rect at;
+        if (SDL_Texture* made = Prepare(op, at)) {
+          SDL_SetTextureColorMod(made, op.color.r, op.color.g, op.color.b);
+          SDL_SetTextureAlphaMod(made, op.color.a);
+          SDL_SetTextureBlendMode(made, op.blend);
+          SDL_RenderCopy(renderer_, made, nullptr, &at);
+          break;
+        }
+      }
       SDL_SetTextureColorMod(pixels, op.color.r, op.color.g, op.color.b);
       SDL_SetTextureAlphaMod(pixels, op.color.a);
       SDL_SetTextureBlendMode(pixels, op.blend);
@@ -118,9 +203,56 @@ void SdlPainter::Run(const PaintOp& op) {
   }
 }
 
+// Turns and mirrors the picture as the call would, once, into a picture the size of all that it
+// reaches: SDL's software renderer turns in several passes over the picture, and in every frame,
+// which is too slow for each piece of a swaying figure.
+SDL_Texture* SdlPainter::Prepare(const PaintOp& op, SDL_Rect& at) {
+  const auto found = prepared_.find(op.hash);
+  if (found != prepared_.end() && found->second.op == op) {
+    at = found->second.at;
+    return found->second.pixels.get();
+  }
+  PaintOp unclipped = op;
+  unclipped.clip = {-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
+  unclipped.Measure();
+  at = unclipped.reach;
+  // A software renderer's texture holds its pixels in memory, where they can be read.
+  int width = 0, height = 0, pitch = 0;
+  void* source = nullptr;
+  SDL_QueryTexture(op.texture.get(), nullptr, nullptr, &width, &height);
+  if (SDL_LockTexture(op.texture.get(), nullptr, &source, &pitch) != 0) return nullptr;
+  const Bitmap turned =
+      TurnedInto(static_cast<const std::uint32_t*>(source), pitch / 4, {width, height}, op, at);
+  SDL_UnlockTexture(op.texture.get());
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, at.w, at.h);
+  if (!made) return nullptr;
+  SDL_UpdateTexture(made, nullptr, turned.Row(0), at.w * 4);
+  prepared_.insert_or_assign(op.hash, Prepared{op, {made, SDL_DestroyTexture}, at});
+  return made;
+}
+
+// Keeps only what the last frame drew.
+void SdlPainter::ForgetUnprepared() {
+  if (prepared_.empty()) return;
+  std::unordered_set<std::size_t> wanted;
+  for (const PaintOp& op : damage_.Ops())
+    if (op.prepared) wanted.insert(op.hash);
+  std::erase_if(prepared_, [&](const auto& entry) { return !wanted.contains(entry.first); });
+}
+
 void SdlPainter::Queue(PaintOp op) {
   op.clip = clip_;
+  const bool turned = std::exchange(op.prepared, false);
   op.Measure();
+  if (turned) {
+    const std::size_t call = op.hash;
+    turnedNow_.insert(call);
+    const bool changed = !turnedLast_.contains(call);
+    if (changed) restlessNow_.insert(op.upload);
+    op.prepared = !changed || !restlessLast_.contains(op.upload);
+    if (op.prepared) op.Measure();
+  }
   if (!SDL_RectEmpty(&op.reach)) ops_.push_back(std::move(op));
 }
 
@@ -234,6 +366,7 @@ void SdlPainter::Copy(const TextureCache::Texture& texture, Vec2 centre, Vec2 si
     op.turn = -turn;
     op.flip = SDL_RendererFlip((size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                (size.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    op.prepared = software_ && op.turn != 0;
   }
   Queue(std::move(op));
 }

@@ -1,6 +1,9 @@
 // Draws the running scene with an SDL renderer, centred in its output.
 #pragma once
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "platform/render/DisplayList.h"
 #include "platform/render/FrameDamage.h"
 #include "platform/render/TextureCache.h"
@@ -33,6 +36,8 @@ class SdlPainter : private Painter {
   void Queue(PaintOp op);
   void Replay(const std::vector<SDL_Rect>& damage);
   void Run(const PaintOp& op);
+  SDL_Texture* Prepare(const PaintOp& op, SDL_Rect& at);
+  void ForgetUnprepared();
   void Paint(TextureCache::Subject subject, const Stamp& stamp, const Render& render);
   void Copy(const TextureCache::Texture& texture, Vec2 centre, Vec2 size, float turn, Color tint);
   Rect ClipFor(const Stamp& stamp, const Transform& place) const;
@@ -54,6 +59,18 @@ class SdlPainter : private Painter {
   FrameDamage damage_;
   // The item being drawn.
   Shown shown_;
+  // Turned pictures made at their place, by the call that they stand for, and where they go.
+  struct Prepared {
+    PaintOp op;
+    std::shared_ptr<SDL_Texture> pixels;
+    SDL_Rect at;
+  };
+  std::unordered_map<std::size_t, Prepared> prepared_;
+  SDL_Rect replayClip_{};
+  // The turned calls of the last frame, and the pictures that were turned anew in it: a picture
+  // that turns in every frame is turned as it is drawn, since making it first would cost more.
+  std::unordered_set<std::size_t> turnedLast_, turnedNow_;
+  std::unordered_set<std::uint64_t> restlessLast_, restlessNow_;
 };
 
 }  // namespace vomple

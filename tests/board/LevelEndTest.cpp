@@ -35,7 +35,9 @@ TEST(LevelEnd, TheLastMoveCanWinAndTheLastLevelWraps) {
     EXPECT_EQ(game.Do(stored)["value"], 1);
     if (skipped) game.Press("Skip");
     game.Wait(10);
-    if (!skipped) EXPECT_TRUE(game.CanPress("Replay"));
+    if (!skipped) {
+      EXPECT_TRUE(game.CanPress("Replay"));
+    }
     EXPECT_EQ(Globals::outOfMovesCount, 0);
     EXPECT_EQ(Globals::userDetails.LevelsUnlocked, 1);
     EXPECT_EQ(game.Do(stored)["value"], 1);

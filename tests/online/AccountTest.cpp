@@ -336,7 +336,9 @@ TEST(InterruptedAccount, ADeletionKilledAtAnyStepIsFinishedByTheNextStart) {
     KillAfter(device, commands, steps);
     // Before its first answer, the deletion has not begun.
     const bool begun = !HasAccount(device, id);
-    if (begun) EXPECT_FALSE(OthersCanRead(device, id));
+    if (begun) {
+      EXPECT_FALSE(OthersCanRead(device, id));
+    }
 
     GameRun again(device.options);
     again.Wait(4);

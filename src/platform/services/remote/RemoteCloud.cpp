@@ -1,5 +1,6 @@
 #include "platform/services/remote/RemoteCloud.h"
 
+#include <arpa/inet.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -24,8 +25,11 @@ std::string HostOf(const std::string& address) {
   return rest.substr(0, rest.find(':'));
 }
 
+// Only a numeric address says where it leads: a name that begins with "127." may lead anywhere.
 bool IsLoopback(const std::string& host) {
-  return host == "localhost" || host == "::1" || host.starts_with("127.");
+  in_addr numeric{};
+  if (inet_pton(AF_INET, host.c_str(), &numeric) == 1) return ntohl(numeric.s_addr) >> 24 == 127;
+  return host == "localhost" || host == "::1";
 }
 
 HttpRequest Request(const std::string& url, std::optional<Json> body, const std::string& token) {
@@ -219,6 +223,8 @@ void RemoteCloud::Probe() {
 
 Result<Json> RemoteCloud::Operate(const std::string& operation, const Json& body,
                                   const std::string& key) {
+  // The key opens everything, so it crosses the network only where a token may.
+  if (!refusal_.empty()) return Outcome::Failure(refusal_);
   HttpRequest request = Request(address_ + "/v1/operator/" + operation, body, "");
   request.headers.emplace_back("X-Operator-Key", key);
   // Its own client, which works whether or not the game is online, waited for here: the operator's

@@ -8,16 +8,18 @@
 namespace vomple {
 namespace {
 
-std::vector<std::string> CommandLine(std::vector<std::string> arguments) {
+std::vector<std::string> CommandLine(std::vector<std::string> arguments,
+                                     std::vector<std::string> launcher) {
   arguments = ServerCloud::Adapt(std::move(arguments));
   arguments.insert(arguments.begin(), Files::Programs() / "zelvory-drive");
+  arguments.insert(arguments.begin(), launcher.begin(), launcher.end());
   return arguments;
 }
 
 }  // namespace
 
-DriverProcess::DriverProcess(std::vector<std::string> arguments)
-    : process_(CommandLine(std::move(arguments))) {}
+DriverProcess::DriverProcess(std::vector<std::string> arguments, std::vector<std::string> launcher)
+    : process_(CommandLine(std::move(arguments), std::move(launcher))) {}
 
 DriverProcess::~DriverProcess() {
   EXPECT_EQ(process_.Finish(), 0) << "the driver did not end well";

@@ -13,7 +13,9 @@ namespace vomple {
 
 class DriverProcess {
  public:
-  explicit DriverProcess(std::vector<std::string> arguments);
+  // The `launcher` goes before the driver's command line, as a command that runs it elsewhere.
+  explicit DriverProcess(std::vector<std::string> arguments,
+                         std::vector<std::string> launcher = {});
   DriverProcess(const DriverProcess&) = delete;
   // Quits the game, and waits for it.
   ~DriverProcess();

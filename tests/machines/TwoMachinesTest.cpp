@@ -217,9 +217,7 @@ class Refused {
 // trust.
 TEST(TwoMachines, TheCloudIsReachedOnlyOverHttpsFromAServerThatTheGameTrusts) {
   const TemporaryFolder folder;
-  std::string plain = ServerCloud::address;
-  plain.replace(0, plain.find(':'), "http");
-  Refused clear(folder / "clear", {"--cloud", plain});
+  Refused clear(folder / "clear", {"--cloud", Machines::plainCloud});
   clear.Do("wait 4");
   EXPECT_THAT(
       clear.Texts(),

@@ -134,7 +134,7 @@ TEST(TwoMachines, FriendsThroughAnInviteLinkAskForAndGiveALife) {
   bob.Press({"Friends", "AskLife"});
   EXPECT_TRUE(bob.Sees("Life Request Send!"));
   EXPECT_TRUE(ann.Sees("Friend requested a life!"));
-  EXPECT_THAT(ann.Texts(), Contains("Robert"));
+  EXPECT_TRUE(ann.Sees("Robert"));
   EXPECT_THAT(ann.Texts(), Not(Contains("Bob")));
 
   ann.Press({"GiveLife"});
@@ -172,8 +172,10 @@ TEST(TwoMachines, OneAccountOnBothKeepsWhatEachDid) {
   tablet.Press({"BuyCoins500", "ConfirmPurchase", "StandInConfirm"});
   EXPECT_TRUE(tablet.Soon([&] { return tablet.Stored("inGameCoins") == won + 500; }));
   tablet.Press({"CloseShop"});
+  ASSERT_EQ(tablet.Record()["LevelsUnlocked"], 1);
   for (const char* command : {"net off", "wait 1", "net on", "wait 2"}) tablet.Do(command);
   // And the phone its own, which lacks the purchase.
+  ASSERT_EQ(phone.Record()["inGameCoins"], won);
   for (const char* command : {"net off", "wait 1", "net on", "wait 2"}) phone.Do(command);
 
   for (Player* device : {&phone, &tablet}) {
@@ -225,6 +227,7 @@ TEST(TwoMachines, TheCloudIsReachedOnlyOverHttpsFromAServerThatTheGameTrusts) {
   EXPECT_THAT(clear.Do("screen")["buttons"], Not(Contains("Guest")));
   EXPECT_EQ(clear.Do("cloud VersionControl")["why"],
             "The cloud's address must begin with https:// unless it is on this machine.");
+  EXPECT_EQ(clear.Do("screen")["errors"], 0);
 
   // Without the test's authority, the server's certificate names nobody that the game trusts.
   Refused untrusting(folder / "untrusting", {"--cloud", ServerCloud::address});

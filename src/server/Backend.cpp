@@ -275,6 +275,12 @@ const Identity& DemandSignedIn(const Caller& caller) {
   return caller.who;
 }
 
+bool IsGuest(CloudStore& store, const std::string& userId) {
+  if (userId.empty()) return false;
+  return Snapshot(store.Get(Shelf::Accounts, "users", userId)).Child("provider").Text() ==
+         "anonymous";
+}
+
 }  // namespace
 
 void Backend::State::Route() {
@@ -301,16 +307,18 @@ void Backend::State::RouteAccounts() {
                     {"token", OpenSession(store, user.id, caller.who.formerUserId, true)}};
       },
       true);
-  // Over a guest, the account may also read and remove the guest's data.
+  // Over a guest, the account may also read and remove the guest's data. From then on the guest
+  // is out of others' sight, in the same transaction, since the device may keep the account and
+  // leave the guest behind at any moment, and a kill may stop whatever it says after that.
   Post(
       "auth/signin", Access::Write,
-      [this](const Json& body, Caller& caller, CloudData&, PostgresStore& store) {
+      [this](const Json& body, Caller& caller, CloudData& data, PostgresStore& store) {
         bool made = false;
         const AuthUser user = CloudAccounts::FindOrAddUser(store, CredentialOf(body), true, made);
         std::string former = caller.who.formerUserId;
-        if (body.contains("overGuest") && !caller.who.userId.empty()) {
-          const Snapshot account(store.Get(Shelf::Accounts, "users", caller.who.userId));
-          if (account.Child("provider").Text() == "anonymous") former = caller.who.userId;
+        if (body.contains("overGuest") && IsGuest(store, caller.who.userId)) {
+          former = caller.who.userId;
+          data.SetDeparted(former, true);
         }
         return Json{{"user", UserJson(user)}, {"token", OpenSession(store, user.id, former, made)}};
       },
@@ -326,6 +334,15 @@ void Backend::State::RouteAccounts() {
            throw Refused(403, "Permission denied.");
          CloudAccounts::EraseUser(store, guest);
          data.SetDeparted(guest, true);
+         return Json::object();
+       });
+  // A guest whose trial ended in its own progress is in sight again; one already left behind is
+  // not, as it is no guest any more.
+  Post("auth/return", Access::Write,
+       [](const Json&, Caller& caller, CloudData& data, PostgresStore& store) {
+         const Identity& who = DemandSignedIn(caller);
+         if (!IsGuest(store, who.userId)) throw Refused(403, "Permission denied.");
+         data.SetDeparted(who.userId, false);
          return Json::object();
        });
   // Once the device has removed the data of the user it left behind, the cloud forgets them.
@@ -344,10 +361,15 @@ void Backend::State::RouteAccounts() {
          // with. Nothing of that user is left to reach, and no later sign-in carries them on.
          return Json::object();
        });
+  // The device's own Apple credential carries no password after a restart, as the device keeps
+  // none; then the session, which the device holds for that very account, is the proof.
   Post("auth/reauthenticate", Access::Write,
        [](const Json& body, Caller& caller, CloudData&, PostgresStore& store) {
          const Identity& who = DemandSignedIn(caller);
-         CloudAccounts::DemandOwner(store, CredentialOf(body), who.userId, true);
+         const Credential credential = CredentialOf(body);
+         const bool vouched = credential.provider == Credential::Provider::Apple &&
+                              CloudAccounts::Verify(credential).password.empty();
+         CloudAccounts::DemandOwner(store, credential, who.userId, !vouched);
          Json session = caller.session.Raw();
          session["began"] = UnixTime();
          store.Put(Shelf::Accounts, kSessions, caller.sessionKey, session);
@@ -365,9 +387,16 @@ void Backend::State::RouteAccounts() {
                    {{"user", ""}, {"former", who.userId}, {"began", 0}});
          return Json::object();
        });
+  // A user left behind whose data is still to be removed stays in the device's reach, as after a
+  // deletion: the session acts for nobody, but keeps its way to that data.
   Post("auth/signout", Access::Write,
-       [](const Json&, Caller& caller, CloudData&, PostgresStore& store) {
-         if (!caller.sessionKey.empty())
+       [](const Json&, Caller& caller, CloudData& data, PostgresStore& store) {
+         if (caller.sessionKey.empty()) return Json::object();
+         const std::string& former = caller.who.formerUserId;
+         if (!former.empty() && data.IsDeparted(former))
+           store.Put(Shelf::Accounts, kSessions, caller.sessionKey,
+                     {{"user", ""}, {"former", former}, {"began", 0}});
+         else
            store.Put(Shelf::Accounts, kSessions, caller.sessionKey, nullptr);
          return Json::object();
        });

@@ -53,21 +53,39 @@ bool OthersCanRead(const Installation& device, const std::string& player) {
   return seen;
 }
 
+// The first line of what the server's database answers to the query, which holds no double
+// quote.
+std::string AskServerDatabase(const std::string& query) {
+  const std::filesystem::path server =
+      std::filesystem::path(ServerCloud::operatorKey).parent_path();
+  const std::string command = "psql 'host=" + (server / "sockets").string() +
+                              " dbname=cloud user=cloud' -tAc \"" + query + "\"";
+  FILE* pipe = popen(command.c_str(), "r");
+  char line[256] = "";
+  if (pipe && !fgets(line, sizeof line, pipe)) line[0] = '\0';
+  if (pipe) pclose(pipe);
+  return line;
+}
+
+// Makes every sign-in an hour old where the cloud judges it: by the game's clock on the embedded
+// cloud, and on a server, whose clock no test moves, in the sessions it stores.
+void AgeSignIns(GameRun& game) {
+  game.Do("away 3600");
+  if (!ServerCloud::address.empty())
+    AskServerDatabase(
+        "UPDATE entries SET value = jsonb_set(value::jsonb, '{began}', '0')::text "
+        "WHERE parent = 'sessions'");
+}
+
 // Whether the cloud still knows the user as one who can sign in.
 bool HasAccount(const Installation& device, const std::string& user) {
   if (!ServerCloud::address.empty()) {
     // Ids are letters and digits alone, as the query needs them.
     if (!std::ranges::all_of(user, [](unsigned char c) { return std::isalnum(c); })) return false;
-    const std::filesystem::path server =
-        std::filesystem::path(ServerCloud::operatorKey).parent_path();
-    const std::string query = "psql 'host=" + (server / "sockets").string() +
-                              " dbname=cloud user=cloud' -tAc \"SELECT count(*) FROM entries " +
-                              "WHERE parent = 'users' AND id = '" + user + "'\"";
-    FILE* pipe = popen(query.c_str(), "r");
-    char count[32] = "";
-    const bool read = pipe && fgets(count, sizeof count, pipe);
-    if (pipe) pclose(pipe);
-    return read && std::atoi(count) > 0;
+    return std::atoi(AskServerDatabase("SELECT count(*) FROM entries WHERE parent = 'users' AND "
+                                       "id = '" +
+                                       user + "'")
+                         .c_str()) > 0;
   }
   SQLite::Database cloud((device.options.cloud / "cloud.db").string());
   SQLite::Statement find(cloud, "SELECT count(*) FROM entries WHERE parent = 'users' AND id = ?");
@@ -119,6 +137,20 @@ class AccountTest : public testing::Test {
     game.reset();
     game.emplace(device.options);
     ReachHome(*game);
+  }
+
+  void DeleteOldAppleLogin(bool restarting) {
+    const std::string id = StartAs("Apple");
+    if (restarting) Restart();
+    AgeSignIns(*game);
+    PressInSettings("DeleteAccount");
+    PressAndSettle("ConfirmDelete");
+    EXPECT_FALSE(game->CanPress("FacebookReAuth"));
+    EXPECT_NE(Node(id), nullptr);
+
+    PressAndSettle("AppleReAuth");
+    EXPECT_TRUE(game->CanPress("Guest"));
+    EXPECT_EQ(Node(id), nullptr);
   }
 
   Json Node(const std::string& id) { return CloudAt(*game, "User/" + id); }
@@ -279,7 +311,7 @@ TEST_F(AccountTest, AFreshLoginIsDeletedAtOnceWithAllButItsFriendsList) {
 
 TEST_F(AccountTest, AnOldLoginIsDeletedOnlyAfterItsOwnerSignsInAgain) {
   const std::string id = StartAs("Facebook");
-  game->Do("away 3600");
+  AgeSignIns(*game);
   PressInSettings("DeleteAccount");
   PressAndSettle("ConfirmDelete");
   EXPECT_FALSE(game->CanPress("AppleReAuth"));
@@ -297,16 +329,12 @@ TEST_F(AccountTest, AnOldLoginIsDeletedOnlyAfterItsOwnerSignsInAgain) {
 }
 
 TEST_F(AccountTest, AnOldAppleLoginIsRenewedWithTheDevicesCredential) {
-  const std::string id = StartAs("Apple");
-  game->Do("away 3600");
-  PressInSettings("DeleteAccount");
-  PressAndSettle("ConfirmDelete");
-  EXPECT_FALSE(game->CanPress("FacebookReAuth"));
-  EXPECT_NE(Node(id), nullptr);
+  DeleteOldAppleLogin(false);
+}
 
-  PressAndSettle("AppleReAuth");
-  EXPECT_TRUE(game->CanPress("Guest"));
-  EXPECT_EQ(Node(id), nullptr);
+// The device keeps no password from run to run.
+TEST_F(AccountTest, AnOldAppleLoginIsRenewedWithTheDevicesCredentialAfterARestart) {
+  DeleteOldAppleLogin(true);
 }
 
 TEST_F(AccountTest, ThePlayersIdCanBeCopied) {

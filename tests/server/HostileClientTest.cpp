@@ -180,6 +180,10 @@ TEST_F(HostileClient, CanDoNoMoreThanTheRulesAllow) {
     const Reply reply = Post(attack.path, attack.body, attack.token, attack.operatorKey);
     EXPECT_EQ(reply.status, attack.status) << attack.what << ": " << reply.body;
     EXPECT_TRUE(reply.body.contains("error")) << attack.what;
+    // The game tells a refusal, which no retry can mend, by its sentence.
+    if (attack.status == 403) {
+      EXPECT_EQ(reply.body.value("error", ""), "Permission denied.") << attack.what;
+    }
   }
   EXPECT_EQ(Send("db/update", deep, annToken).status, 400) << "deep nesting";
   EXPECT_EQ(Send("db/update", "{not json", annToken).status, 400) << "rubbish";
@@ -210,6 +214,48 @@ TEST_F(HostileClient, CannotForgeWhatTheRulesGoBy) {
   EXPECT_EQ(Post("auth/forget", {{"user", bob}}, annToken).status, 200);
   EXPECT_EQ(Post("db/read", {{"path", "User/" + bob}}, bobToken).status, 200);
   EXPECT_EQ(SignUp("Bob", "bob's secret").first, bob);
+  // Nor is she a guest to come back from one.
+  EXPECT_EQ(Post("auth/return", Json::object(), annToken).body,
+            (Json{{"error", "Permission denied."}}));
+}
+
+// From the moment a guest's device signs in to an account over it, until it comes back to the
+// guest, nobody but the guest and that account reaches the guest's data; once the account is kept,
+// the guest cannot come back.
+TEST_F(HostileClient, AGuestOnTrialIsOutOfOthersSight) {
+  const auto [ann, annToken] = SignUp("Ann", "ann's secret");
+  const Reply guest = Post("auth/anonymous", Json::object());
+  const std::string guestId = guest.body["user"]["id"], guestToken = guest.body["token"];
+  const Json record = {{"path", "User/" + guestId}};
+  ASSERT_EQ(
+      Post("db/update", {{"path", "User/" + guestId}, {"children", {{"Lives", 3}}}}, guestToken)
+          .status,
+      200);
+  EXPECT_EQ(Post("db/read", record, annToken).status, 200);
+
+  const Reply trial =
+      Post("auth/signin",
+           {{"credential", {{"provider", "facebook"}, {"token", Token("Gus", "gus's secret")}}},
+            {"overGuest", true}},
+           guestToken);
+  ASSERT_EQ(trial.status, 200) << trial.body;
+  const std::string trialToken = trial.body["token"];
+  EXPECT_EQ(Post("db/read", record, annToken).body, (Json{{"error", "Permission denied."}}));
+  EXPECT_EQ(Post("db/read", record, guestToken).body["value"]["Lives"], 3);
+  EXPECT_EQ(Post("db/read", record, trialToken).body["value"]["Lives"], 3);
+
+  ASSERT_EQ(Post("auth/return", Json::object(), guestToken).status, 200);
+  EXPECT_EQ(Post("db/read", record, annToken).body["value"]["Lives"], 3);
+
+  // A second trial, which keeps the account.
+  const Reply kept =
+      Post("auth/signin",
+           {{"credential", {{"provider", "facebook"}, {"token", Token("Gus", "gus's secret")}}},
+            {"overGuest", true}},
+           guestToken);
+  ASSERT_EQ(Post("auth/keep", Json::object(), kept.body["token"]).status, 200);
+  EXPECT_EQ(Post("auth/return", Json::object(), guestToken).status, 403);
+  EXPECT_EQ(Post("db/read", record, annToken).status, 403);
 }
 
 TEST_F(HostileClient, TheDatabaseHoldsNoPasswordOrTokenInTheClear) {

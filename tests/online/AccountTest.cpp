@@ -261,6 +261,30 @@ TEST_F(AccountTest, LoggingOutSavesFirstAndThenForgetsThePlayer) {
   game->Press("Guest");
 }
 
+// A guest whose data could not yet be removed when its account logs out is still removed later.
+TEST_F(AccountTest, AGuestLeftBehindIsRemovedAfterALogout) {
+  StartAsGuest();
+  game->Do("put UsersList/" + guest + R"(/ReferredUserList/pal {"Received":true})");
+  Connect("Apple");
+  // As many as the choice reads, and the removal's read of the guest's referrals after them.
+  game->Do("fail read 5");
+  PressAndSettle("KeepAccount");
+  ASSERT_EQ(Services::Get().auth.LeftBehind(), guest);
+  EXPECT_NE(Document(guest), nullptr);
+
+  PressInSettings("LogOut");
+  game->Wait(1);
+  ASSERT_TRUE(game->CanPress("Guest"));
+  game.reset();
+  game.emplace(device.options);
+  EXPECT_TRUE(game->driver.WaitUntil([&] { return game->CanPress("Guest"); }, 10));
+  game->Wait(1);
+  EXPECT_EQ(Services::Get().auth.LeftBehind(), "");
+  EXPECT_EQ(Document(guest), nullptr);
+  EXPECT_EQ(Node(guest), nullptr);
+  EXPECT_FALSE(HasAccount(device, guest));
+}
+
 TEST_F(AccountTest, TheDevicesPushTokenPassesToTheNextPlayerOfTheRun) {
   StartAs("Facebook");
   PressInSettings("LogOut");

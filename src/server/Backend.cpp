@@ -36,6 +36,10 @@ constexpr double kRecentSignInSeconds = 300;
 constexpr std::size_t kLargestBody = 1 << 20;
 constexpr auto kKeepAlive = 15s;
 const std::string kSessions = "sessions";
+// Wrong passwords for an account: after this many within the window, none is tried for a while.
+const std::string kGuesses = "password guesses";
+constexpr int kMostGuesses = 5;
+constexpr double kGuessWindowSeconds = 15 * 60, kLockoutSeconds = 15 * 60;
 const std::string kPushTopic = "push/";
 
 // A request that is refused, with the status and sentence to answer.
@@ -217,6 +221,10 @@ struct Backend::State {
     } catch (const StoreUnreachable& trouble) {
       status = 503;
       answer = {{"error", trouble.what()}};
+    } catch (const CloudAccounts::WrongPassword& wrong) {
+      status = 400;
+      answer = {{"error", wrong.what()}};
+      NoteWrongPassword(wrong.userId);
     } catch (const std::invalid_argument&) {
       status = 400;
       answer = {{"error", "The path is malformed."}};
@@ -228,6 +236,30 @@ struct Backend::State {
     response.status = status;
     response.set_content(answer.dump(-1, ' ', false, Json::error_handler_t::replace),
                          "application/json");
+  }
+
+  // In a transaction of its own, since the request's was undone. The account's guesses are kept
+  // in the database, which all back ends share.
+  void NoteWrongPassword(const std::string& userId) {
+    try {
+      pool.With([&](PostgresStore& store) {
+        store.Transact(Access::Write, [&] {
+          const double now = UnixTime();
+          const Snapshot had(store.Get(Shelf::Accounts, kGuesses, userId));
+          double since = had.Child("since").Real().value_or(0);
+          int count = static_cast<int>(had.Child("count").Real().value_or(0));
+          if (now - since > kGuessWindowSeconds) count = 0;
+          if (count == 0) since = now;
+          if (++count >= kMostGuesses)
+            store.Put(Shelf::Accounts, kGuesses, userId, {{"lockedUntil", now + kLockoutSeconds}});
+          else
+            store.Put(Shelf::Accounts, kGuesses, userId, {{"count", count}, {"since", since}});
+        });
+        return 0;
+      });
+    } catch (const std::exception& error) {
+      Log::Warn("A wrong password could not be counted: {}", error.what());
+    }
   }
 
   using Handler = std::function<Json(const Json& body, Caller&, CloudData&, PostgresStore&)>;
@@ -275,6 +307,19 @@ const Identity& DemandSignedIn(const Caller& caller) {
   return caller.who;
 }
 
+// No password is tried for an account that has had too many wrong ones of late.
+void DemandUnlocked(CloudStore& store, const Credential& credential) {
+  const std::string user = CloudAccounts::UserIdOf(store, CloudAccounts::Verify(credential));
+  const Snapshot guesses(store.Get(Shelf::Accounts, kGuesses, user));
+  if (!user.empty() && guesses.Child("lockedUntil").Real().value_or(0) > UnixTime())
+    throw Refused(429, "Too many wrong passwords: please try again later.");
+}
+
+void ForgetGuesses(CloudStore& store, const std::string& user) {
+  if (!store.Get(Shelf::Accounts, kGuesses, user).is_null())
+    store.Put(Shelf::Accounts, kGuesses, user, nullptr);
+}
+
 bool IsGuest(CloudStore& store, const std::string& userId) {
   if (userId.empty()) return false;
   return Snapshot(store.Get(Shelf::Accounts, "users", userId)).Child("provider").Text() ==
@@ -314,7 +359,10 @@ void Backend::State::RouteAccounts() {
       "auth/signin", Access::Write,
       [this](const Json& body, Caller& caller, CloudData& data, PostgresStore& store) {
         bool made = false;
-        const AuthUser user = CloudAccounts::FindOrAddUser(store, CredentialOf(body), true, made);
+        const Credential credential = CredentialOf(body);
+        DemandUnlocked(store, credential);
+        const AuthUser user = CloudAccounts::FindOrAddUser(store, credential, true, made);
+        ForgetGuesses(store, user.id);
         std::string former = caller.who.formerUserId;
         if (body.contains("overGuest") && IsGuest(store, caller.who.userId)) {
           former = caller.who.userId;
@@ -369,7 +417,9 @@ void Backend::State::RouteAccounts() {
          const Credential credential = CredentialOf(body);
          const bool vouched = credential.provider == Credential::Provider::Apple &&
                               CloudAccounts::Verify(credential).password.empty();
+         if (!vouched) DemandUnlocked(store, credential);
          CloudAccounts::DemandOwner(store, credential, who.userId, !vouched);
+         if (!vouched) ForgetGuesses(store, who.userId);
          Json session = caller.session.Raw();
          session["began"] = UnixTime();
          store.Put(Shelf::Accounts, kSessions, caller.sessionKey, session);

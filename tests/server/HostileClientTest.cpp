@@ -258,6 +258,34 @@ TEST_F(HostileClient, AGuestOnTrialIsOutOfOthersSight) {
   EXPECT_EQ(Post("db/read", record, annToken).status, 403);
 }
 
+// Passwords cannot be guessed at leisure: after a few wrong ones for an account, none is tried for
+// it for a while, not even the right one; other accounts go on as before.
+TEST_F(HostileClient, AFewWrongPasswordsLockTheAccountForAWhile) {
+  const auto [bob, bobToken] = SignUp("Bob", "bob's secret");
+  SignUp("Ann", "ann's secret");
+  const auto signIn = [&](const std::string& name, const std::string& password) {
+    return Post("auth/signin",
+                {{"credential", {{"provider", "facebook"}, {"token", Token(name, password)}}}});
+  };
+  for (int guess = 0; guess < 4; ++guess) EXPECT_EQ(signIn("Bob", "guess").status, 400);
+  // Until the limit, the right password still works, and starts the count again.
+  EXPECT_EQ(signIn("Bob", "bob's secret").status, 200);
+  for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn("Bob", "guess").status, 400);
+
+  const Reply locked = signIn("Bob", "bob's secret");
+  EXPECT_EQ(locked.status, 429);
+  EXPECT_TRUE(locked.body.contains("error"));
+  EXPECT_EQ(
+      Post("auth/reauthenticate",
+           {{"credential", {{"provider", "facebook"}, {"token", Token("Bob", "bob's secret")}}}},
+           bobToken)
+          .status,
+      429);
+  EXPECT_EQ(signIn("Ann", "ann's secret").status, 200);
+  // The session he already holds goes on working.
+  EXPECT_EQ(Post("db/read", {{"path", "User/" + bob}}, bobToken).status, 200);
+}
+
 TEST_F(HostileClient, TheDatabaseHoldsNoPasswordOrTokenInTheClear) {
   const auto [ann, annToken] = SignUp("Ann", "a password to hide");
   const std::filesystem::path server =

@@ -267,6 +267,8 @@ TEST_F(HostileClient, AFewWrongPasswordsLockTheAccountForAWhile) {
     return Post("auth/signin",
                 {{"credential", {{"provider", "facebook"}, {"token", Token(name, password)}}}});
   };
+  // No password at all is no guess.
+  for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn("Bob", "").status, 400);
   for (int guess = 0; guess < 4; ++guess) EXPECT_EQ(signIn("Bob", "guess").status, 400);
   // Until the limit, the right password still works, and starts the count again.
   EXPECT_EQ(signIn("Bob", "bob's secret").status, 200);

@@ -30,7 +30,9 @@ std::string Derive(const std::string& password, const std::string& salt, int rou
   return hash;
 }
 
+// No password at all is no guess, only a device that keeps none, so it is not a wrong one.
 void CheckPassword(CloudStore& store, const std::string& userId, const StandInToken& token) {
+  if (token.password.empty()) throw std::runtime_error("A password is needed.");
   const Snapshot account(store.Get(kShelf, kUsers, userId));
   if (!MatchesPassword(token.password, account.Child("password").Text()))
     throw WrongPassword(userId);

@@ -285,6 +285,17 @@ TEST_F(AccountTest, AGuestLeftBehindIsRemovedAfterALogout) {
   EXPECT_FALSE(HasAccount(device, guest));
 }
 
+// The device keeps no password from run to run, so a cloud that asks for one asks for it again.
+TEST_F(AccountTest, AnAppleLoginAfterARestartReachesTheSameAccount) {
+  const std::string id = StartAs("Apple");
+  PressInSettings("LogOut");
+  game->Wait(1);
+  game.reset();
+  game.emplace(device.options);
+  EXPECT_EQ(SignInAs(*game, "Apple", "Ada"), id);
+  EXPECT_EQ(RecordOf(*game)["UserId"], id);
+}
+
 TEST_F(AccountTest, TheDevicesPushTokenPassesToTheNextPlayerOfTheRun) {
   StartAs("Facebook");
   PressInSettings("LogOut");

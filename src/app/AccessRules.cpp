@@ -33,9 +33,10 @@ bool IsLeftBehind(const Identity& who, const CloudPath& path) {
   return OwnerOf(path) == who.formerUserId;
 }
 
-// Until the device that removes a departed player's data is done, nobody else reaches it.
+// Until the device that removes a departed player's data is done, nobody else reaches it. A guest
+// on the way out, whose device may yet return to it, still reaches its own.
 bool IsHidden(const Identity& who, const CloudPath& path, const CloudData& stored) {
-  return !IsLeftBehind(who, path) && stored.IsDeparted(OwnerOf(path));
+  return !IsLeftBehind(who, path) && !IsOwn(who, path) && stored.IsDeparted(OwnerOf(path));
 }
 
 bool IsInRecord(const CloudPath& path) { return path.Size() >= 2 && path[0] == "User"; }

@@ -16,6 +16,9 @@ namespace {
 
 using Proof = AppleSignInHandler::Proof;
 
+// What a cloud that asks for passwords answers a credential without one.
+constexpr std::string_view kPasswordNeeded = "A password is needed.";
+
 AppleSignIn& Apple() { return Services::Get().apple; }
 
 std::string FullName(const AppleCredential& apple) {
@@ -27,12 +30,14 @@ std::string FullName(const AppleCredential& apple) {
 // Apple is given only the nonce's hash. The nonce itself proves later that the token is ours.
 void Ask(decltype(&AppleSignIn::Login) login, OnResult<Proof> done) {
   const std::string nonce = AppleSignInHandler::MakeRawNonce();
-  (Apple().*login)(Crypto::Sha256Hex(nonce), [nonce, done](const Result<AppleCredential>& apple) {
+  const bool quick = login == &AppleSignIn::QuickLogin;
+  (Apple().*
+   login)(Crypto::Sha256Hex(nonce), [quick, nonce, done](const Result<AppleCredential>& apple) {
     if (!apple.Ok()) {
       Log::Debug("Sign in with Apple failed: {}", apple.error);
       return done(Outcome(apple));
     }
-    done(Proof{Credential::Apple(apple.value.identityToken, nonce), FullName(apple.value)});
+    done(Proof{Credential::Apple(apple.value.identityToken, nonce), FullName(apple.value), quick});
   });
 }
 
@@ -77,10 +82,18 @@ void AppleSignInHandler::OnProof(const Result<Proof>& proof) {
     Log::Debug("First Name - {}", proof.value.firstname);
     Globals::SocialMediaName = proof.value.firstname;
   }
+  quick_ = proof.value.quick;
   SignIn::ToAccount(proof.value.credential, Bind(this, &AppleSignInHandler::OnSignedIn));
 }
 
 void AppleSignInHandler::OnSignedIn(const Result<AuthUser>& user) {
+  // The device keeps no password from run to run, so a cloud that asks for one turns its own
+  // credential down; the player then logs in in full, as the first time.
+  if (std::exchange(quick_, false) && user.Failed() && user.error == kPasswordNeeded) {
+    SplashScreenScript::instance->CloseLoadingScreen();
+    asking_ = true;
+    return Ask(&AppleSignIn::Login, Bind(this, &AppleSignInHandler::OnProof));
+  }
   if (!SignIn::Succeeded(user)) return;
   SignIn::EnterAccount(UserType::APPLE, user.value.id);
   CustomEvents::Send(CustomEvents::APPLE_SIGNUP_COMPLETED,

@@ -13,6 +13,7 @@ class AppleSignInHandler : public Component {
   struct Proof {
     Credential credential;
     std::string firstname;  // the whole name; only a full login gives it
+    bool quick = false;     // from the credential that the device holds
   };
 
   static std::string MakeRawNonce();
@@ -30,6 +31,7 @@ class AppleSignInHandler : public Component {
   void OnSignedIn(const Result<AuthUser>& user);
 
   bool asking_ = false;
+  bool quick_ = false;  // whether the sign-in under way is with the device's credential
 };
 
 }  // namespace vomple

@@ -36,6 +36,10 @@ constexpr double kRecentSignInSeconds = 300;
 constexpr std::size_t kLargestBody = 1 << 20;
 constexpr auto kKeepAlive = 15s;
 const std::string kSessions = "sessions";
+// Wrong passwords for an account: after this many within the window, none is tried for a while.
+const std::string kGuesses = "password guesses";
+constexpr int kMostGuesses = 5;
+constexpr double kGuessWindowSeconds = 15 * 60, kLockoutSeconds = 15 * 60;
 const std::string kPushTopic = "push/";
 
 // A request that is refused, with the status and sentence to answer.
@@ -217,6 +221,10 @@ struct Backend::State {
     } catch (const StoreUnreachable& trouble) {
       status = 503;
       answer = {{"error", trouble.what()}};
+    } catch (const CloudAccounts::WrongPassword& wrong) {
+      status = 400;
+      answer = {{"error", wrong.what()}};
+      NoteWrongPassword(wrong.userId);
     } catch (const std::invalid_argument&) {
       status = 400;
       answer = {{"error", "The path is malformed."}};
@@ -228,6 +236,30 @@ struct Backend::State {
     response.status = status;
     response.set_content(answer.dump(-1, ' ', false, Json::error_handler_t::replace),
                          "application/json");
+  }
+
+  // In a transaction of its own, since the request's was undone. The account's guesses are kept
+  // in the database, which all back ends share.
+  void NoteWrongPassword(const std::string& userId) {
+    try {
+      pool.With([&](PostgresStore& store) {
+        store.Transact(Access::Write, [&] {
+          const double now = UnixTime();
+          const Snapshot had(store.Get(Shelf::Accounts, kGuesses, userId));
+          double since = had.Child("since").Real().value_or(0);
+          int count = static_cast<int>(had.Child("count").Real().value_or(0));
+          if (now - since > kGuessWindowSeconds) count = 0;
+          if (count == 0) since = now;
+          if (++count >= kMostGuesses)
+            store.Put(Shelf::Accounts, kGuesses, userId, {{"lockedUntil", now + kLockoutSeconds}});
+          else
+            store.Put(Shelf::Accounts, kGuesses, userId, {{"count", count}, {"since", since}});
+        });
+        return 0;
+      });
+    } catch (const std::exception& error) {
+      Log::Warn("A wrong password could not be counted: {}", error.what());
+    }
   }
 
   using Handler = std::function<Json(const Json& body, Caller&, CloudData&, PostgresStore&)>;
@@ -275,6 +307,25 @@ const Identity& DemandSignedIn(const Caller& caller) {
   return caller.who;
 }
 
+// No password is tried for an account that has had too many wrong ones of late.
+void DemandUnlocked(CloudStore& store, const Credential& credential) {
+  const std::string user = CloudAccounts::UserIdOf(store, CloudAccounts::Verify(credential));
+  const Snapshot guesses(store.Get(Shelf::Accounts, kGuesses, user));
+  if (!user.empty() && guesses.Child("lockedUntil").Real().value_or(0) > UnixTime())
+    throw Refused(429, "Too many wrong passwords: please try again later.");
+}
+
+void ForgetGuesses(CloudStore& store, const std::string& user) {
+  if (!store.Get(Shelf::Accounts, kGuesses, user).is_null())
+    store.Put(Shelf::Accounts, kGuesses, user, nullptr);
+}
+
+bool IsGuest(CloudStore& store, const std::string& userId) {
+  if (userId.empty()) return false;
+  return Snapshot(store.Get(Shelf::Accounts, "users", userId)).Child("provider").Text() ==
+         "anonymous";
+}
+
 }  // namespace
 
 void Backend::State::Route() {
@@ -301,16 +352,21 @@ void Backend::State::RouteAccounts() {
                     {"token", OpenSession(store, user.id, caller.who.formerUserId, true)}};
       },
       true);
-  // Over a guest, the account may also read and remove the guest's data.
+  // Over a guest, the account may also read and remove the guest's data. From then on the guest
+  // is out of others' sight, in the same transaction, since the device may keep the account and
+  // leave the guest behind at any moment, and a kill may stop whatever it says after that.
   Post(
       "auth/signin", Access::Write,
-      [this](const Json& body, Caller& caller, CloudData&, PostgresStore& store) {
+      [this](const Json& body, Caller& caller, CloudData& data, PostgresStore& store) {
         bool made = false;
-        const AuthUser user = CloudAccounts::FindOrAddUser(store, CredentialOf(body), true, made);
+        const Credential credential = CredentialOf(body);
+        DemandUnlocked(store, credential);
+        const AuthUser user = CloudAccounts::FindOrAddUser(store, credential, true, made);
+        ForgetGuesses(store, user.id);
         std::string former = caller.who.formerUserId;
-        if (body.contains("overGuest") && !caller.who.userId.empty()) {
-          const Snapshot account(store.Get(Shelf::Accounts, "users", caller.who.userId));
-          if (account.Child("provider").Text() == "anonymous") former = caller.who.userId;
+        if (body.contains("overGuest") && IsGuest(store, caller.who.userId)) {
+          former = caller.who.userId;
+          data.SetDeparted(former, true);
         }
         return Json{{"user", UserJson(user)}, {"token", OpenSession(store, user.id, former, made)}};
       },
@@ -326,6 +382,15 @@ void Backend::State::RouteAccounts() {
            throw Refused(403, "Permission denied.");
          CloudAccounts::EraseUser(store, guest);
          data.SetDeparted(guest, true);
+         return Json::object();
+       });
+  // A guest whose trial ended in its own progress is in sight again; one already left behind is
+  // not, as it is no guest any more.
+  Post("auth/return", Access::Write,
+       [](const Json&, Caller& caller, CloudData& data, PostgresStore& store) {
+         const Identity& who = DemandSignedIn(caller);
+         if (!IsGuest(store, who.userId)) throw Refused(403, "Permission denied.");
+         data.SetDeparted(who.userId, false);
          return Json::object();
        });
   // Once the device has removed the data of the user it left behind, the cloud forgets them.
@@ -344,10 +409,17 @@ void Backend::State::RouteAccounts() {
          // with. Nothing of that user is left to reach, and no later sign-in carries them on.
          return Json::object();
        });
+  // The device's own Apple credential carries no password after a restart, as the device keeps
+  // none; then the session, which the device holds for that very account, is the proof.
   Post("auth/reauthenticate", Access::Write,
        [](const Json& body, Caller& caller, CloudData&, PostgresStore& store) {
          const Identity& who = DemandSignedIn(caller);
-         CloudAccounts::DemandOwner(store, CredentialOf(body), who.userId, true);
+         const Credential credential = CredentialOf(body);
+         const bool vouched = credential.provider == Credential::Provider::Apple &&
+                              CloudAccounts::Verify(credential).password.empty();
+         if (!vouched) DemandUnlocked(store, credential);
+         CloudAccounts::DemandOwner(store, credential, who.userId, !vouched);
+         if (!vouched) ForgetGuesses(store, who.userId);
          Json session = caller.session.Raw();
          session["began"] = UnixTime();
          store.Put(Shelf::Accounts, kSessions, caller.sessionKey, session);
@@ -365,9 +437,16 @@ void Backend::State::RouteAccounts() {
                    {{"user", ""}, {"former", who.userId}, {"began", 0}});
          return Json::object();
        });
+  // A user left behind whose data is still to be removed stays in the device's reach, as after a
+  // deletion: the session acts for nobody, but keeps its way to that data.
   Post("auth/signout", Access::Write,
-       [](const Json&, Caller& caller, CloudData&, PostgresStore& store) {
-         if (!caller.sessionKey.empty())
+       [](const Json&, Caller& caller, CloudData& data, PostgresStore& store) {
+         if (caller.sessionKey.empty()) return Json::object();
+         const std::string& former = caller.who.formerUserId;
+         if (!former.empty() && data.IsDeparted(former))
+           store.Put(Shelf::Accounts, kSessions, caller.sessionKey,
+                     {{"user", ""}, {"former", former}, {"began", 0}});
+         else
            store.Put(Shelf::Accounts, kSessions, caller.sessionKey, nullptr);
          return Json::object();
        });

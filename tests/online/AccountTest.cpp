@@ -53,21 +53,39 @@ bool OthersCanRead(const Installation& device, const std::string& player) {
   return seen;
 }
 
+// The first line of what the server's database answers to the query, which holds no double
+// quote.
+std::string AskServerDatabase(const std::string& query) {
+  const std::filesystem::path server =
+      std::filesystem::path(ServerCloud::operatorKey).parent_path();
+  const std::string command = "psql 'host=" + (server / "sockets").string() +
+                              " dbname=cloud user=cloud' -tAc \"" + query + "\"";
+  FILE* pipe = popen(command.c_str(), "r");
+  char line[256] = "";
+  if (pipe && !fgets(line, sizeof line, pipe)) line[0] = '\0';
+  if (pipe) pclose(pipe);
+  return line;
+}
+
+// Makes every sign-in an hour old where the cloud judges it: by the game's clock on the embedded
+// cloud, and on a server, whose clock no test moves, in the sessions it stores.
+void AgeSignIns(GameRun& game) {
+  game.Do("away 3600");
+  if (!ServerCloud::address.empty())
+    AskServerDatabase(
+        "UPDATE entries SET value = jsonb_set(value::jsonb, '{began}', '0')::text "
+        "WHERE parent = 'sessions'");
+}
+
 // Whether the cloud still knows the user as one who can sign in.
 bool HasAccount(const Installation& device, const std::string& user) {
   if (!ServerCloud::address.empty()) {
     // Ids are letters and digits alone, as the query needs them.
     if (!std::ranges::all_of(user, [](unsigned char c) { return std::isalnum(c); })) return false;
-    const std::filesystem::path server =
-        std::filesystem::path(ServerCloud::operatorKey).parent_path();
-    const std::string query = "psql 'host=" + (server / "sockets").string() +
-                              " dbname=cloud user=cloud' -tAc \"SELECT count(*) FROM entries " +
-                              "WHERE parent = 'users' AND id = '" + user + "'\"";
-    FILE* pipe = popen(query.c_str(), "r");
-    char count[32] = "";
-    const bool read = pipe && fgets(count, sizeof count, pipe);
-    if (pipe) pclose(pipe);
-    return read && std::atoi(count) > 0;
+    return std::atoi(AskServerDatabase("SELECT count(*) FROM entries WHERE parent = 'users' AND "
+                                       "id = '" +
+                                       user + "'")
+                         .c_str()) > 0;
   }
   SQLite::Database cloud((device.options.cloud / "cloud.db").string());
   SQLite::Statement find(cloud, "SELECT count(*) FROM entries WHERE parent = 'users' AND id = ?");
@@ -119,6 +137,20 @@ class AccountTest : public testing::Test {
     game.reset();
     game.emplace(device.options);
     ReachHome(*game);
+  }
+
+  void DeleteOldAppleLogin(bool restarting) {
+    const std::string id = StartAs("Apple");
+    if (restarting) Restart();
+    AgeSignIns(*game);
+    PressInSettings("DeleteAccount");
+    PressAndSettle("ConfirmDelete");
+    EXPECT_FALSE(game->CanPress("FacebookReAuth"));
+    EXPECT_NE(Node(id), nullptr);
+
+    PressAndSettle("AppleReAuth");
+    EXPECT_TRUE(game->CanPress("Guest"));
+    EXPECT_EQ(Node(id), nullptr);
   }
 
   Json Node(const std::string& id) { return CloudAt(*game, "User/" + id); }
@@ -229,6 +261,41 @@ TEST_F(AccountTest, LoggingOutSavesFirstAndThenForgetsThePlayer) {
   game->Press("Guest");
 }
 
+// A guest whose data could not yet be removed when its account logs out is still removed later.
+TEST_F(AccountTest, AGuestLeftBehindIsRemovedAfterALogout) {
+  StartAsGuest();
+  game->Do("put UsersList/" + guest + R"(/ReferredUserList/pal {"Received":true})");
+  Connect("Apple");
+  // As many as the choice reads, and the removal's read of the guest's referrals after them.
+  game->Do("fail read 5");
+  PressAndSettle("KeepAccount");
+  ASSERT_EQ(Services::Get().auth.LeftBehind(), guest);
+  EXPECT_NE(Document(guest), nullptr);
+
+  PressInSettings("LogOut");
+  game->Wait(1);
+  ASSERT_TRUE(game->CanPress("Guest"));
+  game.reset();
+  game.emplace(device.options);
+  EXPECT_TRUE(game->driver.WaitUntil([&] { return game->CanPress("Guest"); }, 10));
+  game->Wait(1);
+  EXPECT_EQ(Services::Get().auth.LeftBehind(), "");
+  EXPECT_EQ(Document(guest), nullptr);
+  EXPECT_EQ(Node(guest), nullptr);
+  EXPECT_FALSE(HasAccount(device, guest));
+}
+
+// The device keeps no password from run to run, so a cloud that asks for one asks for it again.
+TEST_F(AccountTest, AnAppleLoginAfterARestartReachesTheSameAccount) {
+  const std::string id = StartAs("Apple");
+  PressInSettings("LogOut");
+  game->Wait(1);
+  game.reset();
+  game.emplace(device.options);
+  EXPECT_EQ(SignInAs(*game, "Apple", "Ada"), id);
+  EXPECT_EQ(RecordOf(*game)["UserId"], id);
+}
+
 TEST_F(AccountTest, TheDevicesPushTokenPassesToTheNextPlayerOfTheRun) {
   StartAs("Facebook");
   PressInSettings("LogOut");
@@ -279,7 +346,7 @@ TEST_F(AccountTest, AFreshLoginIsDeletedAtOnceWithAllButItsFriendsList) {
 
 TEST_F(AccountTest, AnOldLoginIsDeletedOnlyAfterItsOwnerSignsInAgain) {
   const std::string id = StartAs("Facebook");
-  game->Do("away 3600");
+  AgeSignIns(*game);
   PressInSettings("DeleteAccount");
   PressAndSettle("ConfirmDelete");
   EXPECT_FALSE(game->CanPress("AppleReAuth"));
@@ -297,16 +364,12 @@ TEST_F(AccountTest, AnOldLoginIsDeletedOnlyAfterItsOwnerSignsInAgain) {
 }
 
 TEST_F(AccountTest, AnOldAppleLoginIsRenewedWithTheDevicesCredential) {
-  const std::string id = StartAs("Apple");
-  game->Do("away 3600");
-  PressInSettings("DeleteAccount");
-  PressAndSettle("ConfirmDelete");
-  EXPECT_FALSE(game->CanPress("FacebookReAuth"));
-  EXPECT_NE(Node(id), nullptr);
+  DeleteOldAppleLogin(false);
+}
 
-  PressAndSettle("AppleReAuth");
-  EXPECT_TRUE(game->CanPress("Guest"));
-  EXPECT_EQ(Node(id), nullptr);
+// The device keeps no password from run to run.
+TEST_F(AccountTest, AnOldAppleLoginIsRenewedWithTheDevicesCredentialAfterARestart) {
+  DeleteOldAppleLogin(true);
 }
 
 TEST_F(AccountTest, ThePlayersIdCanBeCopied) {

@@ -180,6 +180,10 @@ TEST_F(HostileClient, CanDoNoMoreThanTheRulesAllow) {
     const Reply reply = Post(attack.path, attack.body, attack.token, attack.operatorKey);
     EXPECT_EQ(reply.status, attack.status) << attack.what << ": " << reply.body;
     EXPECT_TRUE(reply.body.contains("error")) << attack.what;
+    // The game tells a refusal, which no retry can mend, by its sentence.
+    if (attack.status == 403) {
+      EXPECT_EQ(reply.body.value("error", ""), "Permission denied.") << attack.what;
+    }
   }
   EXPECT_EQ(Send("db/update", deep, annToken).status, 400) << "deep nesting";
   EXPECT_EQ(Send("db/update", "{not json", annToken).status, 400) << "rubbish";
@@ -210,6 +214,78 @@ TEST_F(HostileClient, CannotForgeWhatTheRulesGoBy) {
   EXPECT_EQ(Post("auth/forget", {{"user", bob}}, annToken).status, 200);
   EXPECT_EQ(Post("db/read", {{"path", "User/" + bob}}, bobToken).status, 200);
   EXPECT_EQ(SignUp("Bob", "bob's secret").first, bob);
+  // Nor is she a guest to come back from one.
+  EXPECT_EQ(Post("auth/return", Json::object(), annToken).body,
+            (Json{{"error", "Permission denied."}}));
+}
+
+// From the moment a guest's device signs in to an account over it, until it comes back to the
+// guest, nobody but the guest and that account reaches the guest's data; once the account is kept,
+// the guest cannot come back.
+TEST_F(HostileClient, AGuestOnTrialIsOutOfOthersSight) {
+  const auto [ann, annToken] = SignUp("Ann", "ann's secret");
+  const Reply guest = Post("auth/anonymous", Json::object());
+  const std::string guestId = guest.body["user"]["id"], guestToken = guest.body["token"];
+  const Json record = {{"path", "User/" + guestId}};
+  ASSERT_EQ(
+      Post("db/update", {{"path", "User/" + guestId}, {"children", {{"Lives", 3}}}}, guestToken)
+          .status,
+      200);
+  EXPECT_EQ(Post("db/read", record, annToken).status, 200);
+
+  const Reply trial =
+      Post("auth/signin",
+           {{"credential", {{"provider", "facebook"}, {"token", Token("Gus", "gus's secret")}}},
+            {"overGuest", true}},
+           guestToken);
+  ASSERT_EQ(trial.status, 200) << trial.body;
+  const std::string trialToken = trial.body["token"];
+  EXPECT_EQ(Post("db/read", record, annToken).body, (Json{{"error", "Permission denied."}}));
+  EXPECT_EQ(Post("db/read", record, guestToken).body["value"]["Lives"], 3);
+  EXPECT_EQ(Post("db/read", record, trialToken).body["value"]["Lives"], 3);
+
+  ASSERT_EQ(Post("auth/return", Json::object(), guestToken).status, 200);
+  EXPECT_EQ(Post("db/read", record, annToken).body["value"]["Lives"], 3);
+
+  // A second trial, which keeps the account.
+  const Reply kept =
+      Post("auth/signin",
+           {{"credential", {{"provider", "facebook"}, {"token", Token("Gus", "gus's secret")}}},
+            {"overGuest", true}},
+           guestToken);
+  ASSERT_EQ(Post("auth/keep", Json::object(), kept.body["token"]).status, 200);
+  EXPECT_EQ(Post("auth/return", Json::object(), guestToken).status, 403);
+  EXPECT_EQ(Post("db/read", record, annToken).status, 403);
+}
+
+// Passwords cannot be guessed at leisure: after a few wrong ones for an account, none is tried for
+// it for a while, not even the right one; other accounts go on as before.
+TEST_F(HostileClient, AFewWrongPasswordsLockTheAccountForAWhile) {
+  const auto [bob, bobToken] = SignUp("Bob", "bob's secret");
+  SignUp("Ann", "ann's secret");
+  const auto signIn = [&](const std::string& name, const std::string& password) {
+    return Post("auth/signin",
+                {{"credential", {{"provider", "facebook"}, {"token", Token(name, password)}}}});
+  };
+  // No password at all is no guess.
+  for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn("Bob", "").status, 400);
+  for (int guess = 0; guess < 4; ++guess) EXPECT_EQ(signIn("Bob", "guess").status, 400);
+  // Until the limit, the right password still works, and starts the count again.
+  EXPECT_EQ(signIn("Bob", "bob's secret").status, 200);
+  for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn("Bob", "guess").status, 400);
+
+  const Reply locked = signIn("Bob", "bob's secret");
+  EXPECT_EQ(locked.status, 429);
+  EXPECT_TRUE(locked.body.contains("error"));
+  EXPECT_EQ(
+      Post("auth/reauthenticate",
+           {{"credential", {{"provider", "facebook"}, {"token", Token("Bob", "bob's secret")}}}},
+           bobToken)
+          .status,
+      429);
+  EXPECT_EQ(signIn("Ann", "ann's secret").status, 200);
+  // The session he already holds goes on working.
+  EXPECT_EQ(Post("db/read", {{"path", "User/" + bob}}, bobToken).status, 200);
 }
 
 TEST_F(HostileClient, TheDatabaseHoldsNoPasswordOrTokenInTheClear) {

@@ -30,9 +30,12 @@ std::string Derive(const std::string& password, const std::string& salt, int rou
   return hash;
 }
 
-void CheckPassword(const Snapshot& account, const StandInToken& token) {
+// No password at all is no guess, only a device that keeps none, so it is not a wrong one.
+void CheckPassword(CloudStore& store, const std::string& userId, const StandInToken& token) {
+  if (token.password.empty()) throw std::runtime_error("A password is needed.");
+  const Snapshot account(store.Get(kShelf, kUsers, userId));
   if (!MatchesPassword(token.password, account.Child("password").Text()))
-    throw std::runtime_error("The name or the password is wrong.");
+    throw WrongPassword(userId);
 }
 
 }  // namespace
@@ -73,7 +76,7 @@ AuthUser FindOrAddUser(CloudStore& store, const Credential& credential, bool che
     id = AddUser(store, account);
     store.Put(kShelf, token.provider, token.name, id);
   } else if (checkPassword) {
-    CheckPassword(Snapshot(store.Get(kShelf, kUsers, id)), token);
+    CheckPassword(store, id, token);
   }
   return {id, token.name};
 }
@@ -83,7 +86,7 @@ void DemandOwner(CloudStore& store, const Credential& credential, const std::str
   const StandInToken token = Verify(credential);
   if (userId.empty() || UserIdOf(store, token) != userId)
     throw std::runtime_error("The credential is another user's.");
-  if (checkPassword) CheckPassword(Snapshot(store.Get(kShelf, kUsers, userId)), token);
+  if (checkPassword) CheckPassword(store, userId, token);
 }
 
 void EraseUser(CloudStore& store, const std::string& id) {

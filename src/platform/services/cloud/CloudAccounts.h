@@ -4,6 +4,7 @@
 // salted slow hash of it.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/services/Auth.h"
@@ -11,6 +12,13 @@
 #include "platform/services/local/StandInToken.h"
 
 namespace vomple::CloudAccounts {
+
+// A password that is not the account's.
+struct WrongPassword : std::runtime_error {
+  explicit WrongPassword(std::string user)
+      : std::runtime_error("The name or the password is wrong."), userId(std::move(user)) {}
+  std::string userId;
+};
 
 // Throws unless the credential is well formed.
 StandInToken Verify(const Credential& credential);
@@ -20,7 +28,8 @@ std::string UserIdOf(CloudStore& store, const StandInToken& token);
 // A new user with a new random id.
 std::string AddUser(CloudStore& store, const Json& account);
 AuthUser AddGuest(CloudStore& store);
-// With `checkPassword`, a new account keeps the token's password and an old one must match it.
+// With `checkPassword`, a new account keeps the token's password and an old one must match it, or
+// WrongPassword is thrown.
 // `made` tells whether the account is new.
 AuthUser FindOrAddUser(CloudStore& store, const Credential& credential, bool checkPassword,
                        bool& made);

@@ -56,7 +56,10 @@ RemoteAuth::RemoteAuth(RemoteCloud& cloud, DeviceMemory& memory, AnswerQueue& an
       memory_(memory),
       answers_(answers),
       credentialFile_(std::move(profile) / "cloud-credential") {
-  leftBehind_ = memory_.Get(kLeftBehindKey).Text();
+  // A guest left behind is kept with its heir; an older game kept the user alone, as a text.
+  const Snapshot departed = memory_.Get(kLeftBehindKey);
+  leftBehind_ = departed.Raw().is_string() ? departed.Text() : departed.Child("user").Text();
+  leftBehindHeir_ = departed.Child("heir").Text();
   const Snapshot stored = memory_.Get(kMemoryKey);
   Json kept;
   try {
@@ -71,6 +74,8 @@ RemoteAuth::RemoteAuth(RemoteCloud& cloud, DeviceMemory& memory, AnswerQueue& an
   token_ = credential.Child("token").Text();
   if (stored.Child("id").Text().empty()) return;
   session_ = {UserOf(stored), token_, stored.Child("since").Real().value_or(0)};
+  // Killed in a trial, or before the cloud heard that it ended: the guest plays on.
+  if (session_->user.anonymous && stored.Child("trial").Bool().value_or(false)) ComeBack();
 }
 
 std::optional<AuthUser> RemoteAuth::CurrentUser() const {
@@ -120,10 +125,11 @@ void RemoteAuth::Enter(const std::string& operation, Json body, bool overGuest,
 }
 
 void RemoteAuth::SignOut() {
-  if (session_ && !waitingGuest_)
-    cloud_.Call("auth/signout", Json::object(), session_->token, Access::Write, {});
-  // After a deletion the token stays, as the deleted user's way to their data.
-  if (session_) token_.clear();
+  const bool signsOut = session_ && !waitingGuest_;
+  if (signsOut) cloud_.Call("auth/signout", Json::object(), session_->token, Access::Write, {});
+  // The token stays as the way to the data of a user left behind, which the back end keeps open
+  // for it, as it does after a deletion.
+  if (session_ && !(signsOut && !leftBehind_.empty())) token_.clear();
   session_.reset();
   waitingGuest_.reset();
   Remember();
@@ -137,6 +143,7 @@ void RemoteAuth::KeepAccount() {
     if (!answer.Ok()) Log::Warn("The guest's account stays for now: {}", answer.error);
   });
   leftBehind_ = guest;
+  leftBehindHeir_ = session_ ? session_->user.id : "";
   Remember();
 }
 
@@ -144,6 +151,22 @@ void RemoteAuth::ReturnToGuest() {
   if (!waitingGuest_) return;
   session_ = std::exchange(waitingGuest_, std::nullopt);
   token_ = session_->token;
+  ComeBack();
+}
+
+// A trial hides the guest from others, who see it again once the cloud hears that it is back.
+// Until then the device remembers to say so, from run to run.
+void RemoteAuth::ComeBack() {
+  returning_ = true;
+  cloud_.Call(
+      "auth/return", Json::object(), token_, Access::Write,
+      [this](const Result<Json>& answer) {
+        if (!answer.Ok())
+          return Log::Warn("The guest stays out of sight for now: {}", answer.error);
+        returning_ = false;
+        Remember();
+      },
+      false);
 }
 
 void RemoteAuth::Reauthenticate(Credential credential, OnResult<AuthUser> done) {
@@ -169,7 +192,10 @@ void RemoteAuth::DeleteUser(OnDone done) {
   cloud_.Call("auth/delete", Json::object(), token, Access::Write,
               [this, done, token](const Result<Json>& answer) {
                 if (answer.Ok()) {
-                  leftBehind_ = session_ ? session_->user.id : leftBehind_;
+                  if (session_) {
+                    leftBehind_ = session_->user.id;
+                    leftBehindHeir_.clear();
+                  }
                   session_.reset();
                   waitingGuest_.reset();
                   token_ = token;
@@ -186,6 +212,7 @@ void RemoteAuth::ForgetLeftBehind(OnDone done) {
               [this, done, user](const Result<Json>& answer) {
                 if (answer.Ok() && leftBehind_ == user) {
                   leftBehind_.clear();
+                  leftBehindHeir_.clear();
                   if (!session_) token_.clear();
                   Remember();
                 }
@@ -207,9 +234,13 @@ void RemoteAuth::Remember() {
     signedIn = {{"id", lasting->user.id},
                 {"name", lasting->user.displayName},
                 {"anonymous", lasting->user.anonymous},
-                {"since", lasting->began}};
-  memory_.Set(
-      {{kMemoryKey, signedIn}, {kLeftBehindKey, leftBehind_.empty() ? Json() : Json(leftBehind_)}});
+                {"since", lasting->began},
+                {"trial", waitingGuest_.has_value() || returning_}};
+  Json departed;
+  if (!leftBehind_.empty())
+    departed = leftBehindHeir_.empty() ? Json{{"user", leftBehind_}}
+                                       : Json{{"user", leftBehind_}, {"heir", leftBehindHeir_}};
+  memory_.Set({{kMemoryKey, signedIn}, {kLeftBehindKey, departed}});
   const std::string token = lasting ? lasting->token : (leftBehind_.empty() ? "" : token_);
   if (token.empty()) {
     std::error_code ignored;

@@ -29,6 +29,7 @@ class RemoteAuth : public Auth {
   void Reauthenticate(Credential credential, OnResult<AuthUser> done) override;
   void DeleteUser(OnDone done) override;
   std::string LeftBehind() const override { return leftBehind_; }
+  std::string LeftBehindHeir() const override { return leftBehindHeir_; }
   void ForgetLeftBehind(OnDone done) override;
   void IdToken(OnResult<std::string> done) override;
 
@@ -45,6 +46,7 @@ class RemoteAuth : public Auth {
 
   void Enter(const std::string& operation, Json body, bool overGuest, OnResult<AuthUser> done);
   void Remember();
+  void ComeBack();
 
   RemoteCloud& cloud_;
   DeviceMemory& memory_;
@@ -52,8 +54,10 @@ class RemoteAuth : public Auth {
   std::filesystem::path credentialFile_;
   std::optional<Session> session_;
   std::optional<Session> waitingGuest_;  // during a trial
+  bool returning_ = false;               // from a trial, until the cloud has heard
   std::string token_;
   std::string leftBehind_;
+  std::string leftBehindHeir_;  // the account that took over the guest left behind
 };
 
 }  // namespace vomple

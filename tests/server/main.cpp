@@ -51,28 +51,17 @@ int main(int argc, char** argv) {
   using namespace vomple;
   testing::InitGoogleMock(&argc, argv);
   // These lean on what only the embedded cloud does: a clock that the test moves (the server keeps
-  // its own, so a sign-in is never old to it), a cloud file to damage or to read, or answers within
-  // a step, which let game time outrun the network elsewhere. They are not yet made to wait for it.
-  // A lost write, too, is chosen when the request is made on a server, but when it is carried out
-  // on the embedded cloud, so the two may lose different writes. And a server hears that a guest is
-  // left behind in a request of its own, which a kill right after the choice can still stop: the
-  // guest's data then stays readable to others until the next start removes it.
+  // its own, so a sign-in is never old to it), or a cloud file to damage or to read. And a server
+  // hears that a guest is left behind in a request of its own, which a kill right after the choice
+  // can still stop: the guest's data then stays readable to others until the next start removes it.
   std::string& filter = testing::GTEST_FLAG(filter);
   filter += std::string(filter.find('-') == std::string::npos ? "-" : ":") +
             "AccountTest.AnOldLoginIsDeletedOnlyAfterItsOwnerSignsInAgain:"
             "AccountTest.AnOldAppleLoginIsRenewedWithTheDevicesCredential:"
             "AccountTest.LoggingOutSavesFirstAndThenForgetsThePlayer:"
             "AccountTest.LoggingOutWithoutARecordAsksForALogin:"
-            "Friends.OnlyMutualFriendsAreListedAndOnlyTheirMutualFriendsSuggested:"
-            "Friends.ARequestIsUsedUpWhateverComesOfTheGift:"
-            "Friends.APictureThatCannotBeTrustedGivesTheFirstAvatar:"
-            "Friends.OnlyARequestThatTheFriendHoldsIsPushedAndEndsTheAsking:"
-            "Invites.TheLinkIsBuiltOncePerPlayerAndSharedOncePerPress:"
             "InterruptedAccount.AProgressChoiceKilledAtAnyStepLeavesOnePlayerAndNoGuest:"
-            "Referrals.*:"
-            "TwoPlayers.InviteAskGiveAddAndRemove:"
-            "SignIn.AnAccountStartsWithItsBonusAndFollowsThePlayerToAnotherDevice:"
-            "TwoPlayers.AnInvitedGuestWhoSignsInStaysAFriendAndIsPaidForOnce:"
+            // It puts a file where the cloud's folder should be, which a server has not.
             "StartUp.AnUnusableCloudIsSaidSoUntilItIsMended";
   const TemporaryFolder folder;
   // The database runs as a user of its own, which must be able to enter its folder.

@@ -152,9 +152,15 @@ void EmbeddedServices::SetOnline(bool online) {
   parts_->http.SetOnline(online);
 }
 
+bool EmbeddedServices::IsWaitingForCloud() const {
+  return parts_->server && (parts_->server->cloud.IsWaiting() || parts_->http.IsBusy());
+}
+
 void EmbeddedServices::SetHttpPatience(std::chrono::milliseconds patience) {
   parts_->httpPatience = patience;
 }
+
+CloudClient& EmbeddedServices::Cloud() { return parts_->Cloud(); }
 
 LocalCloud* EmbeddedServices::Folder() { return parts_->folder ? &parts_->folder->cloud : nullptr; }
 

@@ -11,6 +11,7 @@
 
 namespace vomple {
 
+class CloudClient;
 class EventLog;
 class LocalCloud;
 class RemoteCloud;
@@ -28,8 +29,13 @@ class EmbeddedServices {
 
   // For the driver.
   void SetOnline(bool online);
+  // Whether the cloud owes an answer to something asked. The embedded cloud answers within a
+  // step, so only the one on a server ever does.
+  bool IsWaitingForCloud() const;
   // Makes each step wait this long for open HTTP requests, so that game time cannot outrun them.
   void SetHttpPatience(std::chrono::milliseconds patience);
+  // Whichever of the two below the game plays on.
+  CloudClient& Cloud();
   // One of these is null: the cloud is in a folder or on a server.
   LocalCloud* Folder();
   RemoteCloud* Server();

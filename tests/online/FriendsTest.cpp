@@ -3,6 +3,9 @@
 #include "online/SetFriendData.h"
 #include "platform/device/Crypto.h"
 #include "platform/device/Files.h"
+#include "platform/services/DeepLinks.h"
+#include "platform/services/RealtimeDatabase.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/SettingsScript.h"
@@ -10,6 +13,7 @@
 #include "state/Globals.h"
 #include "support/GameRun.h"
 #include "support/LoopbackServer.h"
+#include "support/ServerCloud.h"
 
 namespace vomple {
 namespace {
@@ -23,6 +27,7 @@ class SocialRun : public GameRun {
     Wait(4);
     if (CanPress("Guest")) Press("Guest");
     Wait(1);
+    Settle();
     me = Globals::userDetails.UserId;
   }
 
@@ -33,6 +38,9 @@ class SocialRun : public GameRun {
     Json record = {{"UserName", id}, {"Lives", 2}, {"LevelsUnlocked", 12}, {"Avatar", "fox"}};
     record.update(differences);
     Put("User/" + id, record);
+    // On a cloud server the cases of a test share one cloud: nothing of an earlier case's player
+    // of that name is left.
+    Put("UsersList/" + id, nullptr);
     Put("UsersList/" + id, {{"MyName", id}});
   }
   void Count(const std::string& who, const std::string& whom, bool isFriend = true) {
@@ -51,11 +59,14 @@ class SocialRun : public GameRun {
     Put("UsersList/" + me,
         {{"LifeRequestByFriend", {{id, time}}}, {"LifeRequestAcknowledged", false}});
   }
-  // Presses each button, and leaves a second for what follows from it.
+  // Presses each button once the cloud has caught up, and leaves a second for what follows from
+  // it, and the cloud the time it takes.
   void Go(const std::vector<std::string>& buttons) {
     for (const std::string& button : buttons) {
+      Settle();
       Press(button);
       Wait(1);
+      Settle();
     }
   }
 
@@ -343,6 +354,27 @@ TEST(Friends, DataOfAnyShapeDoesNoHarm) {
   }
 }
 
+// A lost request is the next of its kind that the game asks for, whichever cloud serves it: one
+// asked for before still goes through, though the embedded cloud has yet to carry it out, and a
+// short link is no database request.
+TEST(LostRequests, AreTheNextOfTheirKindToBeAskedFor) {
+  SocialRun run;
+  const std::string node = "User/" + run.me;
+  Services& services = Services::Get();
+  std::vector<bool> answered;
+  const auto note = [&answered](const Outcome& outcome) { answered.push_back(outcome.Ok()); };
+  services.database.Update(node, {{"Lives", 4}}, note);
+  run.Do("fail write 1");
+  services.links.CreateShortLink({}, {}, [&](const Result<std::string>& link) { note(link); });
+  services.database.Update(node, {{"Lives", 3}}, note);
+  services.database.Update(node, {{"inGameCoins", 7}}, note);
+  run.Wait(0.1f);
+  run.Settle();
+  EXPECT_THAT(answered, ElementsAre(true, true, false, true));
+  EXPECT_EQ(run.Stored(node + "/Lives"), 4);
+  EXPECT_EQ(run.Stored(node + "/inGameCoins"), 7);
+}
+
 TEST(Referrals, OnlyThoseThatWereMarkedArePaidAndEachOnlyOnce) {
   TemporaryFolder folder;
   const Options options{.profile = folder / "profile", .cloud = folder / "cloud"};
@@ -399,8 +431,12 @@ TEST(Invites, TheLinkIsBuiltOncePerPlayerAndSharedOncePerPress) {
   SocialRun run;
   VirtualDevice& device = run.driver.device();
   run.Press("Invite");
+  // Copy pressed before the link has come says so. A cloud on a server may well answer within the
+  // step of the press, which leaves nothing to check.
+  const bool coming =
+      ServerCloud::address.empty() || run.driver.app().services().IsWaitingForCloud();
   run.Do("press CopyLink");
-  EXPECT_TRUE(run.Shows("Something went wrong!")) << "the link has not arrived yet";
+  if (coming) EXPECT_TRUE(run.Shows("Something went wrong!")) << "the link has not arrived yet";
 
   run.Wait(1);
   run.Go({"CopyLink"});

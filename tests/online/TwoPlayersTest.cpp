@@ -6,7 +6,6 @@
 #include "driver/TemporaryFolder.h"
 #include "support/DriverProcess.h"
 #include "support/LoopbackServer.h"
-#include "support/ServerCloud.h"
 
 namespace vomple {
 namespace {
@@ -35,11 +34,12 @@ class Player : public DriverProcess {
     return "";
   }
 
-  // What is on screen once the other games' writes have had time to arrive. Any notice has gone
-  // again by the time this returns, so that its timer cannot close the next one.
+  // What is on screen once the other games' writes have had time to arrive, and what they led to
+  // has been answered. Any notice has gone again by the time this returns, so that its timer
+  // cannot close the next one.
   std::vector<std::string> Sees() {
-    // On a cloud server the other game's write takes real time to arrive.
-    Do(ServerCloud::address.empty() ? "wait 0.5" : "wait 2");
+    Do("wait 0.5");
+    Settle();
     const std::vector<std::string> texts = Texts();
     Do("wait 3");
     return texts;

@@ -50,22 +50,9 @@ class EmptiesTheCloud : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   using namespace vomple;
   testing::InitGoogleMock(&argc, argv);
-  // These lean on what only the embedded cloud does: a clock that the test moves (the server keeps
-  // its own), a cloud file to damage or to read, or answers within a step, which let game time
-  // outrun the network elsewhere. They are not yet made to wait for it.
-  // A lost write, too, is chosen when the request is made on a server, but when it is carried out
-  // on the embedded cloud, so the two may lose different writes.
+  // Only the embedded cloud has a folder of its own, which a test can damage.
   std::string& filter = testing::GTEST_FLAG(filter);
   filter += std::string(filter.find('-') == std::string::npos ? "-" : ":") +
-            "Friends.OnlyMutualFriendsAreListedAndOnlyTheirMutualFriendsSuggested:"
-            "Friends.ARequestIsUsedUpWhateverComesOfTheGift:"
-            "Friends.APictureThatCannotBeTrustedGivesTheFirstAvatar:"
-            "Friends.OnlyARequestThatTheFriendHoldsIsPushedAndEndsTheAsking:"
-            "Invites.TheLinkIsBuiltOncePerPlayerAndSharedOncePerPress:"
-            "Referrals.*:"
-            "TwoPlayers.InviteAskGiveAddAndRemove:"
-            "SignIn.AnAccountStartsWithItsBonusAndFollowsThePlayerToAnotherDevice:"
-            "TwoPlayers.AnInvitedGuestWhoSignsInStaysAFriendAndIsPaidForOnce:"
             "StartUp.AnUnusableCloudIsSaidSoUntilItIsMended";
   const TemporaryFolder folder;
   // The database runs as a user of its own, which must be able to enter its folder.

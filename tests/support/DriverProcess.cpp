@@ -38,7 +38,12 @@ void DriverProcess::Press(const std::vector<std::string>& buttons) {
   for (const std::string& button : buttons) {
     Do("press " + button);
     Do("wait 1");
+    Settle();
   }
+}
+
+void DriverProcess::Settle() {
+  EXPECT_EQ(Do("settle")["settled"], true) << "the cloud kept us waiting";
 }
 
 bool DriverProcess::CanPress(const std::string& button) {

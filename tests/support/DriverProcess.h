@@ -21,7 +21,11 @@ class DriverProcess {
   ~DriverProcess();
 
   Json Do(const std::string& command);
-  // Presses each button, and leaves a second for what follows from it.
+  // Runs the game until the cloud has answered all that was asked: at once on the embedded cloud,
+  // in real time on a server.
+  void Settle();
+  // Presses each button, and leaves a second for what follows from it, and the cloud the time it
+  // takes.
   void Press(const std::vector<std::string>& buttons);
   bool CanPress(const std::string& button);
   // Types the name into the sign-in dialog, and a password where one is asked for.

@@ -22,6 +22,8 @@ void GameRun::Press(const std::string& button, Seconds patience) {
   Do("press " + button);
 }
 
+void GameRun::Settle() { EXPECT_EQ(Do("settle")["settled"], true) << "the cloud kept us waiting"; }
+
 bool GameRun::CanPress(const std::string& button) const { return driver.CanPress(button); }
 
 bool GameRun::Shows(const std::string& text) const {

@@ -25,6 +25,9 @@ class GameRun {
   void Press(const std::string& button, Seconds patience = 10);
   bool CanPress(const std::string& button) const;
   bool Shows(const std::string& text) const;
+  // Runs the game until the cloud has answered all that was asked, and its listeners have heard
+  // the test's own writes: at once on the embedded cloud, in real time on a server.
+  void Settle();
   // Whether the text shows within that time.
   bool ShowsSoon(const std::string& text, Seconds patience = 5);
 

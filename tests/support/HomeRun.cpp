@@ -13,6 +13,7 @@ void ReachHome(GameRun& game) {
   ASSERT_TRUE(game.driver.WaitUntil(atHome, 10)) << "The home screen never showed.";
   game.Wait(1);
   if (game.Try("press CloseInvite")) game.Wait(1);
+  game.Settle();
 }
 
 void ReloadHome(GameRun& game) {

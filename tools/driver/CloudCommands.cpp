@@ -1,5 +1,6 @@
 #include "driver/CloudCommands.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "driver/Driver.h"
@@ -15,6 +16,8 @@ using Access = LocalCloud::Access;
 
 // While an HTTP request is open, a step lasts about as long as it would in the window.
 constexpr std::chrono::milliseconds kHttpPatience{16};
+// How much game time `settle` gives the cloud at most.
+constexpr Seconds kSettlingPatience = 10;
 
 bool IsDocumentPath(const CloudPath& path) { return path[0] == Globals::FirestoreUsersListKey; }
 
@@ -49,15 +52,22 @@ Json Look(EmbeddedServices& services, const std::string& path) {
   return {{"value", value}};
 }
 
-Json Put(EmbeddedServices& services, const std::string& arguments) {
+// What `settle` still waits for besides the answers: the game's listeners hearing the writes that
+// `put` made on a server.
+using Echoes = std::vector<std::function<bool()>>;
+
+Json Put(EmbeddedServices& services, const std::string& arguments, Echoes& echoes) {
   const std::size_t space = arguments.find(' ');
   const Json value = Json::parse(arguments.substr(space + 1), nullptr, false);
   if (space == std::string::npos || value.is_discarded()) throw Refusal("expected PATH JSON");
 
   const CloudPath path(arguments.substr(0, space));
   if (services.Server()) {
+    const std::string collection = path.Text().substr(0, path.Text().rfind('/'));
+    Echoes::value_type heard = services.Server()->HeardSinceNow(collection);
     Operate(services, "put",
             {{"path", path.Text()}, {"value", value}, {"document", IsDocumentPath(path)}});
+    if (IsDocumentPath(path)) echoes.push_back(std::move(heard));
     return {};
   }
   Administer(*services.Folder(), Access::Write, [&](CloudData& data) {
@@ -78,10 +88,7 @@ Json Fail(EmbeddedServices& services, const std::string& arguments) {
   if (!(words >> kind >> count) || count < 0 || (kind != "read" && kind != "write"))
     throw Refusal("expected read N or write N");
   const Access access = kind == "read" ? Access::Read : Access::Write;
-  if (services.Server())
-    services.Server()->FailNext(access, count);
-  else
-    services.Folder()->FailNext(access, count);
+  services.Cloud().FailNext(access, count);
   return {};
 }
 
@@ -106,9 +113,26 @@ void AddCloudCommands(Driver& driver) {
   services.SetHttpPatience(kHttpPatience);
 
   driver.Add("cloud", [&services](const std::string& path) { return Look(services, path); });
-  driver.Add("put", [&services](const std::string& arguments) { return Put(services, arguments); });
+  const auto echoes = std::make_shared<Echoes>();
+  driver.Add("put", [&services, echoes](const std::string& arguments) {
+    return Put(services, arguments, *echoes);
+  });
   driver.Add("fail",
              [&services](const std::string& arguments) { return Fail(services, arguments); });
+  // Steps until the cloud has answered all that was asked, and whatever those answers asked in
+  // turn: at once on the embedded cloud, and in real time on a server.
+  driver.Add("settle", [&services, &driver, echoes](const std::string& limit) {
+    const Seconds patience =
+        limit.empty() ? kSettlingPatience : static_cast<Seconds>(ParseSeconds(limit));
+    const bool settled = driver.WaitUntil(
+        [&] {
+          return !services.IsWaitingForCloud() &&
+                 std::ranges::all_of(*echoes, [](const auto& heard) { return heard(); });
+        },
+        patience);
+    echoes->clear();
+    return Json{{"settled", settled}};
+  });
   driver.Add("net", [&services](const std::string& state) {
     if (state != "on" && state != "off") throw Refusal("expected on or off");
     services.SetOnline(state == "on");

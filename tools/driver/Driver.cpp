@@ -60,6 +60,8 @@ std::optional<Vec2> Opening(const ShownButton& shown) {
   return std::nullopt;
 }
 
+}  // namespace
+
 double ParseSeconds(const std::string& text) {
   constexpr double kLongest = 1e9;
   double seconds = -1;
@@ -68,8 +70,6 @@ double ParseSeconds(const std::string& text) {
     throw Refusal("expected a number of seconds");
   return seconds;
 }
-
-}  // namespace
 
 Driver::Driver(Options options) {
   if (options.profile.empty() || options.cloud.empty())

@@ -20,6 +20,9 @@ struct Refusal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A command's number of seconds. Throws a `Refusal` when it is none.
+double ParseSeconds(const std::string& text);
+
 class Driver {
  public:
   // Takes the rest of the line, and returns the answer's own fields, or null.

@@ -50,9 +50,8 @@ Outcome LocalCloud::Administer(Access access, const Work& work) {
 }
 
 void LocalCloud::Request(Access access, Work work, OnDone done) {
-  answers_.Post([this, access, work = std::move(work), done = std::move(done)] {
-    const bool doomed = FailuresLeft(access) > 0;
-    if (doomed) --FailuresLeft(access);
+  answers_.Post([this, access, doomed = IsDoomed(access), work = std::move(work),
+                 done = std::move(done)] {
     const Outcome outcome = doomed ? Outcome::Failure("The request was lost.") : Run(access, work);
     if (done) done(outcome);
   });

@@ -53,13 +53,10 @@ class LocalCloud : public CloudClient {
   void Step();
 
   void SetOnline(bool isOnline) { online_ = isOnline; }
-  // Makes the next `count` database requests of that kind fail.
-  void FailNext(Access access, int count) { FailuresLeft(access) = count; }
 
  private:
   void Open(std::chrono::milliseconds patience);
   void NoteTrouble(const CloudTrouble& cause);
-  int& FailuresLeft(Access access) { return access == Access::Read ? badReads_ : badWrites_; }
 
   std::filesystem::path path_;
   std::unique_ptr<const Json> defaults_;
@@ -70,8 +67,6 @@ class LocalCloud : public CloudClient {
   bool changed_ = false;
   int outsideVersion_ = 0;
   unsigned steps_ = 0;
-  int badReads_ = 0;
-  int badWrites_ = 0;
 };
 
 }  // namespace vomple

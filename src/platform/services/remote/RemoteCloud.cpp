@@ -1,6 +1,8 @@
 #include "platform/services/remote/RemoteCloud.h"
 
 #include <arpa/inet.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -56,9 +58,12 @@ struct RemoteCloud::Stream {
   std::string query;
   std::string token;
   std::function<void(const Json&)> delivered;
+  std::string collection;
   std::shared_ptr<void> open;  // the transfer, while there is one
   std::string unread;
   unsigned closedAt = 0;
+  bool heard = false;  // since it was last opened
+  unsigned events = 0;
 };
 
 RemoteCloud::RemoteCloud(std::string address, Http& http, AnswerQueue& answers,
@@ -97,8 +102,8 @@ bool RemoteCloud::IsReachable() const { return online_ && reachable_ && refusal_
 
 void RemoteCloud::Call(std::string operation, Json body, std::string token, Access access,
                        OnAnswer done, bool counted) {
-  const bool doomed = counted && FailuresLeft(access) > 0 && !operation.starts_with("auth/");
-  if (doomed) --FailuresLeft(access);
+  const bool isDatabase = operation.starts_with("db/") || operation.starts_with("doc/");
+  const bool doomed = counted && isDatabase && IsDoomed(access);
   if (doomed || !IsReachable()) {
     const std::string why = doomed             ? "The request was lost."
                             : refusal_.empty() ? kUnreachable
@@ -162,9 +167,10 @@ void RemoteCloud::DeliverAnswered() {
 }
 
 std::shared_ptr<void> RemoteCloud::Listen(std::string query, std::string token,
-                                          std::function<void(const Json&)> delivered) {
-  auto stream =
-      std::make_shared<Stream>(Stream{std::move(query), std::move(token), std::move(delivered)});
+                                          std::function<void(const Json&)> delivered,
+                                          std::string collection) {
+  auto stream = std::make_shared<Stream>(
+      Stream{std::move(query), std::move(token), std::move(delivered), std::move(collection)});
   streams_.push_back(stream);
   Open(*stream);
   return stream;
@@ -172,6 +178,7 @@ std::shared_ptr<void> RemoteCloud::Listen(std::string query, std::string token,
 
 void RemoteCloud::Open(Stream& stream) {
   stream.unread.clear();
+  stream.heard = false;
   stream.closedAt = steps_;
   if (!IsReachable()) return;
   const std::weak_ptr<Stream> weak = [&] {
@@ -188,7 +195,10 @@ void RemoteCloud::Open(Stream& stream) {
         for (std::size_t end; (end = open->unread.find("\n\n")) != std::string::npos;) {
           const std::string event = open->unread.substr(0, end);
           open->unread.erase(0, end + 2);
-          if (event.starts_with("data: ")) open->delivered(ParseGuarded(event.substr(6)));
+          if (!event.starts_with("data: ")) continue;
+          open->heard = true;
+          ++open->events;
+          open->delivered(ParseGuarded(event.substr(6)));
         }
       },
       [this, weak](const HttpResponse& response) {
@@ -199,6 +209,28 @@ void RemoteCloud::Open(Stream& stream) {
         closed->open.reset();
         closed->closedAt = steps_;
       });
+}
+
+bool RemoteCloud::IsWaiting() const {
+  if (!pending_.empty() || probing_) return true;
+  return std::ranges::any_of(streams_, [](const std::weak_ptr<Stream>& known) {
+    const std::shared_ptr<Stream> stream = known.lock();
+    return stream && stream->open && !stream->heard;
+  });
+}
+
+std::function<bool()> RemoteCloud::HeardSinceNow(const std::string& collection) const {
+  std::vector<std::pair<std::weak_ptr<Stream>, unsigned>> listening;
+  for (const auto& known : streams_)
+    if (const std::shared_ptr<Stream> stream = known.lock();
+        stream && stream->collection == collection)
+      listening.emplace_back(known, stream->events);
+  return [listening] {
+    return std::ranges::all_of(listening, [](const auto& listener) {
+      const std::shared_ptr<Stream> stream = listener.first.lock();
+      return !stream || stream->events != listener.second;
+    });
+  };
 }
 
 void RemoteCloud::Step() {

@@ -33,17 +33,24 @@ class RemoteCloud : public CloudClient {
   std::string Trouble() const override { return refusal_; }
 
   // Posts `body` to /v1/OPERATION as the holder of `token` (none when empty), and answers with
-  // the back end's JSON. The second half of a request that takes two is not `counted` by
-  // FailNext().
+  // the back end's JSON. Only the databases' requests are counted by FailNext(), as on the
+  // embedded cloud, and the second half of one that takes two is not `counted`.
   void Call(std::string operation, Json body, std::string token, Access access, OnAnswer done,
             bool counted = true);
   // Delivers each event of the stream at /v1/QUERY, and opens it again after a break, until the
-  // handle is dropped.
+  // handle is dropped. A listener of documents names the `collection` whose writes it hears.
   [[nodiscard]] std::shared_ptr<void> Listen(std::string query, std::string token,
-                                             std::function<void(const Json&)> delivered);
+                                             std::function<void(const Json&)> delivered,
+                                             std::string collection = "");
+  // For the operator's tools, which wait for a write of theirs to reach the game: whether every
+  // listener of the collection, as they are now, has heard from the back end since.
+  std::function<bool()> HeardSinceNow(const std::string& collection) const;
   // The operator's way in, past the rules and whether or not the device is online. It blocks.
   Result<Json> Operate(const std::string& operation, const Json& body, const std::string& key);
 
+  // Whether something asked is still unanswered: a request, a probe of the back end, or a
+  // listener whose stream has not yet given its first value.
+  bool IsWaiting() const;
   // Once a step.
   void Step();
   // Back online, it tries the cloud again at once.
@@ -51,8 +58,6 @@ class RemoteCloud : public CloudClient {
     online_ = isOnline;
     reachable_ |= isOnline;
   }
-  // Makes the next `count` database requests of that kind fail.
-  void FailNext(Access access, int count) { FailuresLeft(access) = count; }
   const std::string& Address() const { return address_; }
 
   // Whether the address may carry tokens: https, or http on loopback.
@@ -70,7 +75,6 @@ class RemoteCloud : public CloudClient {
   void DeliverAnswered();
   void Open(Stream& stream);
   void Probe();
-  int& FailuresLeft(Access access) { return access == Access::Read ? badReads_ : badWrites_; }
 
   std::string address_;
   Http& http_;
@@ -83,8 +87,6 @@ class RemoteCloud : public CloudClient {
   bool reachable_ = true;
   bool probing_ = false;
   unsigned steps_ = 0;
-  int badReads_ = 0;
-  int badWrites_ = 0;
 };
 
 }  // namespace vomple

@@ -122,8 +122,10 @@ void RemoteDocumentDatabase::Delete(std::string document, OnDone done) {
 
 Subscription RemoteDocumentDatabase::Listen(std::string document,
                                             std::function<void(const Snapshot&)> changed) {
-  return Subscription(cloud_.Listen("listen?path=" + Escape(document), auth_.CurrentToken(),
-                                    [changed](const Json& now) { changed(Snapshot(now)); }));
+  const std::string collection = document.substr(0, document.rfind('/'));
+  return Subscription(cloud_.Listen(
+      "listen?path=" + Escape(document), auth_.CurrentToken(),
+      [changed](const Json& now) { changed(Snapshot(now)); }, collection));
 }
 
 Subscription RemoteDocumentDatabase::ListenWhere(
@@ -132,15 +134,17 @@ Subscription RemoteDocumentDatabase::ListenWhere(
   const std::string query = "listen?path=" + Escape(collection) + "&field=" + Escape(field) +
                             "&value=" + Escape(value.dump());
   auto delivered = std::make_shared<Json>(Json::object());
-  return Subscription(
-      cloud_.Listen(query, auth_.CurrentToken(), [delivered, added](const Json& now) {
+  return Subscription(cloud_.Listen(
+      query, auth_.CurrentToken(),
+      [delivered, added](const Json& now) {
         std::vector<Document> newcomers;
         if (now.is_object())
           for (const auto& [id, fields] : now.items())
             if (!delivered->contains(id)) newcomers.push_back({id, Snapshot(fields)});
         *delivered = now.is_object() ? now : Json::object();
         if (!newcomers.empty()) added(newcomers);
-      }));
+      },
+      collection));
 }
 
 void RemoteDeepLinks::Start(OnResult<OpenedLink> done) {

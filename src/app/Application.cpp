@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <malloc.h>
+
 #include "platform/device/Files.h"
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
@@ -23,6 +25,10 @@ void Application::OpenProfile(const Options& options) {
 
 Application::Application(const Options& options, Device& device, Speaker& speaker)
     : engine_(device, speaker) {
+  // Pictures are decoded and resized in buffers of megabytes that live for a moment. At a fixed
+  // threshold each is mapped on its own and handed back when freed; glibc would otherwise raise the
+  // threshold past them after the first, and keep their pages in the heap, held by what lies above.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   Log::verbose = options.verbose;
   Random::Seed(options.seed);
   OpenProfile(options);

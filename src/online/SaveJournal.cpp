@@ -70,7 +70,7 @@ void SaveJournal::Merge(const Json& stored) {
             !change.value("number", Json()).is_number_integer() ||
             !change.value("key", Json()).is_string() || !change.value("op", Json()).is_object())
           continue;
-        if (!known_.emplace(change["run"], change["number"]).second) continue;
+        if (!Learn(change["run"], change["number"])) continue;
         Json& mine = pending_[userId];
         if (!mine.is_array()) mine = Json::array();
         mine.push_back(change);
@@ -78,6 +78,25 @@ void SaveJournal::Merge(const Json& stored) {
     }
   for (const Json& id : stored.value("granted", Json::array()))
     if (id.is_string() && !forgotten_.contains(id)) granted_.insert(id);
+}
+
+bool SaveJournal::Learn(const std::string& run, std::int64_t number) {
+  std::map<std::int64_t, std::int64_t>& spans = known_[run];
+  auto after = spans.upper_bound(number);
+  const bool joinsAfter = after != spans.end() && after->first == number + 1;
+  if (after != spans.begin()) {
+    const auto before = std::prev(after);
+    if (number <= before->second) return false;
+    if (number == before->second + 1) {
+      before->second = joinsAfter ? after->second : number;
+      if (joinsAfter) spans.erase(after);
+      return true;
+    }
+  }
+  const std::int64_t last = joinsAfter ? after->second : number;
+  if (joinsAfter) spans.erase(after);
+  spans.emplace(number, last);
+  return true;
 }
 
 std::vector<SaveJournal::Change> SaveJournal::Pending(const std::string& userId) const {
@@ -93,7 +112,7 @@ void SaveJournal::Note(const std::string& userId, const std::string& key, const 
   if (from == to || userId.empty()) return;
   Json& list = pending_[userId];
   if (!list.is_array()) list = Json::array();
-  known_.emplace(run_, next_);
+  Learn(run_, next_);
   list.push_back({{"run", run_}, {"number", next_++}, {"key", key}, {"op", Op(key, from, to)}});
   Write();
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,12 +77,17 @@ class SaveJournal {
   void Drop(const std::string& userId, const std::function<bool(const Change&)>& taken);
   // Takes in what another game on this profile wrote to the file meanwhile.
   void Merge(const Json& stored);
+  // Notes that this run has held the change; false when it already had.
+  bool Learn(const std::string& run, std::int64_t number);
 
   std::filesystem::path file_;
   std::string run_;
   std::int64_t next_ = 1;
-  Json pending_ = Json::object();                         // user id to a list of changes
-  std::set<std::pair<std::string, std::int64_t>> known_;  // every change this run has held
+  Json pending_ = Json::object();  // user id to a list of changes
+  // Every change this run has held, for each run that made some, as spans of numbers that follow
+  // one another (first to last). A run numbers its changes in order, so however long the game is
+  // played this stays a span or two, where a mark for each change would grow with every save.
+  std::map<std::string, std::map<std::int64_t, std::int64_t>> known_;
   std::set<std::string> granted_, forgotten_;
   int held_ = 0;
   bool unwritten_ = false;

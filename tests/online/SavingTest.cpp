@@ -1,7 +1,12 @@
 // What reaches the cloud while the player plays, and what happens when it cannot.
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "online/PostRequest.h"
 #include "online/SaveJournal.h"
@@ -351,6 +356,46 @@ TEST(SaveJournal, TwoGamesOnOneProfileKeepEachOthersChangesAndTheNodeTakesEachOn
     if (change.key == "inGameCoins") coins = change.AppliedTo(coins);
   EXPECT_EQ(coins, 35);
   EXPECT_EQ(mine.back().AppliedTo(9), 9);  // the level is raised, never lowered by a stale save
+}
+
+// The bytes that the process holds from its allocator now.
+std::size_t LiveBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const auto heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+TEST(SaveJournal, ChangesTheCloudTookStayOutAndALongGameKeepsItSmall) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder / "saves.json";
+  SaveJournal first(file);
+  const auto round = [&](int changes) {
+    first.Hold();
+    for (int change = 0; change < changes; ++change)
+      first.Note("u", "inGameCoins", change, change + 1);
+    first.Release();
+    first.Drop("u", first.Pending("u"));
+  };
+  for (int change = 0; change < 3; ++change) first.Note("u", "inGameCoins", change, change + 1);
+  // The second game read the first's changes before the cloud took them, and writes them back.
+  SaveJournal second(file);
+  first.Drop("u", first.Pending("u"));
+  ASSERT_EQ(second.Pending("u").size(), 3u);
+  second.Note("u", "LevelsUnlocked", 4, 5);
+  first.Note("u", "StarsEarned", 1, 2);
+  std::vector<std::string> keys;
+  for (const SaveJournal::Change& change : first.Pending("u")) keys.push_back(change.key);
+  EXPECT_THAT(keys, testing::UnorderedElementsAre("StarsEarned", "LevelsUnlocked"));
+  first.DropAll("u");
+
+  round(20);
+  const std::size_t before = LiveBytes();
+  for (int rounds = 0; rounds < 100; ++rounds) round(20);
+  // A note kept for each of these 2,000 changes would take some 100 bytes.
+  EXPECT_LT(LiveBytes(), before + 16 * 1024) << LiveBytes() - before;
 }
 
 TEST(PostRequest, AnswersWithTheBodyOrWithNothing) {

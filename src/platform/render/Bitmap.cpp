@@ -117,10 +117,15 @@ Bitmap Bitmap::Stretched(Pixels size) const {
   return result;
 }
 
-Bitmap Bitmap::Resized(Pixels size) const {
+Bitmap Bitmap::Resized(Pixels size) const& {
   if (size == size_) return *this;
+  return Bitmap(*this).Resized(size);
+}
+
+Bitmap Bitmap::Resized(Pixels size) && {
+  if (size == size_) return std::move(*this);
   // Premultiplied, so that clear pixels do not darken the edges.
-  Bitmap result = *this;
+  Bitmap result = std::move(*this);
   for (std::uint32_t& pixel : result.pixels_) pixel = Premultiplied(pixel);
   // Bilinear filtering skips pixels beyond a factor of two, so it goes there by halves.
   while (result.size_ != size)

@@ -36,7 +36,9 @@ class Bitmap {
   // The smallest area that holds everything visible.
   Area Visible() const;
 
-  Bitmap Resized(Pixels size) const;
+  Bitmap Resized(Pixels size) const&;
+  // The same, reusing this bitmap's pixels for the first step rather than copying them.
+  Bitmap Resized(Pixels size) &&;
   // Stretches the middle and keeps a border of `border` pixels as it is.
   Bitmap Sliced(Pixels size, int border) const;
   // A quarter turn counter-clockwise.

@@ -62,7 +62,7 @@ Bitmap Sprite::Render(Vec2 size) const {
   const bool half = size.x <= data_->size.x / 2 + 1 && size.y <= data_->size.y / 2 + 1;
   auto bitmap = Bitmap::Decode(Files::Read(FileOf(Name(), half)).value_or(""), kLongestDrawing);
   if (!bitmap) return Bitmap(pixels);
-  return bitmap->Size() == pixels ? std::move(*bitmap) : bitmap->Resized(pixels);
+  return std::move(*bitmap).Resized(pixels);
 }
 
 std::string Sprite::ToPng() const { return Render(Size()).ToPng(); }

@@ -262,6 +262,14 @@ TEST_F(SceneTest, AClipInAFewPosesASecondChangesItsPoseJustWhenItSaysItWill) {
     poses += object.pose.transform.scale != scale;
   }
   EXPECT_NEAR(poses, 30, 2);
+
+  // Far out of the view, where a panel slid away waits, it plays on but asks for no step.
+  object.localPosition = {0, 60};
+  Steps(1);
+  EXPECT_EQ(engine.StepsUntilDue(), Engine::kNever);
+  object.localPosition = {0, 5};
+  Steps(1);
+  EXPECT_LE(engine.StepsUntilDue(), 6);
 }
 
 struct Keeper : QK::Singleton<Keeper> {

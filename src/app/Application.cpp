@@ -37,6 +37,7 @@ Application::Application(const Options& options, Device& device, Speaker& speake
 
   services_ = std::make_unique<EmbeddedServices>(options, std::make_unique<StandInPanel>());
   engine_.onServiceAnswers = [&services = *services_] { services.Step(); };
+  engine_.servicesDue = [&services = *services_] { return services.StepsUntilDue(); };
 
   RegisterScenes();
   Scenes::Load(kFirstScene);

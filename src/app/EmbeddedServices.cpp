@@ -1,5 +1,7 @@
 #include "app/EmbeddedServices.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "app/AccessRules.h"
@@ -30,6 +32,8 @@ using namespace std::chrono_literals;
 // How long quitting waits for the network, and how long a chain of requests it follows.
 constexpr auto kQuitPatience = 3s;
 constexpr int kLongestChain = 1000;
+// How often a watched cloud is looked at: other games' writes, a stream's pieces, a retry.
+constexpr std::int64_t kStepsBetweenLooks = 6;
 
 }  // namespace
 
@@ -135,6 +139,15 @@ void EmbeddedServices::Step() {
   }
   parts_->answers.Deliver();
   if (parts_->folder) parts_->folder->documents.Step();
+}
+
+std::int64_t EmbeddedServices::StepsUntilDue() const {
+  if (!parts_->answers.IsEmpty() || parts_->http.IsBusy()) return 1;
+  const FolderCloud* folder = parts_->folder.get();
+  if (parts_->server ||
+      (folder && (folder->documents.IsListening() || !folder->cloud.Trouble().empty())))
+    return kStepsBetweenLooks;
+  return std::numeric_limits<std::int64_t>::max();
 }
 
 void EmbeddedServices::Drain() {

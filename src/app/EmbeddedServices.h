@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ class EmbeddedServices {
 
   // Once a step: carries out what was asked, and delivers the answers.
   void Step();
+  // How many steps may pass before the services need one: 1 while an answer or a request is on
+  // its way, a few while the cloud is watched or retried.
+  std::int64_t StepsUntilDue() const;
   // Finishes what is pending, and whatever that leads to, before the game quits.
   void Drain();
 

@@ -70,6 +70,7 @@ void InfiniteLiveSystem::SetUIData() {
 void InfiniteLiveSystem::Update() {
   if (!counting_ || !Globals::DataFetched) return;
   remaininTime -= Time::Delta();
+  Time::CountsDown(remaininTime);
   if (remaininTime <= 0)
     SetUIData();
   else if (InfiniteLifeTimer)

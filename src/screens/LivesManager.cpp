@@ -29,6 +29,7 @@ void LivesManager::Awake() {
 void LivesManager::Update() {
   if (LivesAreFull() || !Globals::DataFetched || Globals::userDetails.UserId.empty()) return;
   timerForLife += Time::Delta();
+  Time::CountsDown(lifeReplenishTime - timerForLife);
   if (timerForLife > lifeReplenishTime)
     UpdateLives(timerForLife);
   else

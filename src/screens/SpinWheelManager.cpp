@@ -8,6 +8,7 @@
 #include "platform/device/Log.h"
 #include "platform/device/Random.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -57,6 +58,7 @@ void SpinWheelManager::StopSpining() {
 
 void SpinWheelManager::Update() {
   if (!IsSpining) return;
+  Time::KeepStepping();
   if (multiplier > 0) SpinWheel->rotation = std::fmod(SpinWheel->rotation - multiplier, 360.0f);
   if (!stopSpining) return;
   multiplier -= reducer;

@@ -47,6 +47,7 @@ void SpinWheelTimeManager::UpdateSpinTime() {
 void SpinWheelTimeManager::Update() {
   if (!counting_ || !Globals::userDetails.SpinWheelClaimed || !Globals::DataFetched) return;
   remainingTime -= Time::Delta();
+  Time::CountsDown(remainingTime);
   if (remainingTime < 0)
     UpdateSpinTime();
   else

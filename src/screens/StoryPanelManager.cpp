@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/device/Log.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/Chapters.h"
 #include "state/Globals.h"
@@ -36,6 +37,7 @@ void StoryPanelManager::SetTarget() {
 
 void StoryPanelManager::Update() {
   if (!runScroller) return;
+  Time::KeepStepping();
   const float reached = scrollbar->Value();
   // The last step is cut short, so that the page comes to rest in the middle.
   if (reached < values) scrollbar->SetValue(std::min(reached + kScrollStep, values));

@@ -1,6 +1,11 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/device/Window.h"
 #include "platform/render/Mask.h"
 #include "platform/render/OffscreenView.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/ChildProcess.h"
 #include "support/Stage.h"
 
 namespace vomple {
@@ -30,8 +35,8 @@ struct DrawingTest : Stage {
   Patch& Corner() { return *corner->Get<Patch>(); }
 
   // What a frame drawn from nothing shows.
-  std::vector<std::uint32_t> Fresh() {
-    OffscreenView fresh(kView);
+  std::vector<std::uint32_t> Fresh(Vec2 size = kView) {
+    OffscreenView fresh(size);
     fresh.Draw();
     return fresh.Colours();
   }
@@ -98,6 +103,49 @@ TEST_F(DrawingTest, WhatAMaskKeepsInsideItsAreasLeavesNoStalePixelsAsItMovesInAn
     view.Draw();
     ASSERT_EQ(view.Colours(), Fresh()) << "at " << y;
   }
+}
+
+// Set for the part of the next test that runs in a process of its own, on a display of its own.
+constexpr const char* kOnDisplay = "VOMPLE_TEST_DISPLAY";
+
+TEST_F(DrawingTest, AResizedWindowIsDrawnWholeAtItsNewSizeAndThenOnlyWhereItChanges) {
+  if (!std::getenv(kOnDisplay)) GTEST_SKIP() << "run by the test after it";
+  Window window("Zelvory Vomple", Sprite("ui/icon"), kView);
+  window.Run(engine, 0.2);
+  EXPECT_EQ(window.Colours(), Fresh());
+
+  for (const Vec2 size : {Vec2(405, 720), Vec2(300, 700), Vec2(360, 480)}) {
+    window.SetSize(engine, size);
+    EXPECT_EQ(window.DrawFrame(), size.x * size.y) << size.x << "x" << size.y;
+    // Pictures of the old size may stand in for a few frames, and the window draws them anew.
+    window.Run(engine, 0.2);
+    EXPECT_EQ(window.Colours(), Fresh(size)) << size.x << "x" << size.y;
+    EXPECT_EQ(window.DrawFrame(), 0);
+
+    const Color was = Corner().color;
+    Corner().color = {was.g, was.r, was.b};
+    const int area = window.DrawFrame();
+    EXPECT_GT(area, 0);
+    EXPECT_LT(area, 16 * 16 * 16);
+    EXPECT_EQ(window.Colours(), Fresh(size)) << size.x << "x" << size.y;
+  }
+}
+
+TEST(Drawing, AResizedWindowUnderXvfb) {
+  ChildProcess server(
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "600x1200x24", "-nolisten", "tcp"});
+  const std::string display = server.ReadLine().value_or("");
+  ASSERT_FALSE(display.empty());
+  // What the display's drivers keep until the end is not the game's to free.
+  ChildProcess test({"env", "DISPLAY=:" + display, std::string(kOnDisplay) + "=1",
+                     "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy",
+                     "ASAN_OPTIONS=detect_leaks=0",
+                     std::filesystem::read_symlink("/proc/self/exe").string(),
+                     "--gtest_filter=DrawingTest.AResizedWindow*"});
+  std::string output;
+  while (const auto line = test.ReadLine()) output += *line + "\n";
+  EXPECT_EQ(test.Finish(), 0) << output;
+  EXPECT_THAT(output, testing::HasSubstr("[  PASSED  ] 1 test")) << output;
 }
 
 }  // namespace

@@ -186,6 +186,92 @@ TEST_F(SceneTest, AFlaggedClipHoldsItsLastKeyUntilCleared) {
   EXPECT_EQ(object.pose.opacity, 1);
 }
 
+// Shows a countdown in whole seconds.
+struct Countdown : Component {
+  void Update() override {
+    left -= Time::Delta();
+    Time::CountsDown(left);
+  }
+  double left = 2.51;
+};
+
+TEST_F(SceneTest, AStillSceneAsksForNoStepBeforeWhatIsDueAndEveryStepInBetweenStillRuns) {
+  Steps(2);
+  EXPECT_EQ(engine.StepsUntilDue(), Engine::kNever);
+
+  // A delayed call two seconds off, then the step after the one that ran it, which may show it.
+  NewOwner().Invoke(Note("called"), 2);
+  Steps(2);
+  EXPECT_EQ(engine.StepsUntilDue(), 118);
+  Steps(117);
+  EXPECT_EQ(engine.StepsUntilDue(), 1);
+  EXPECT_THAT(notes, IsEmpty());
+  Steps(1);
+  EXPECT_THAT(TakeNotes(), ElementsAre("called"));
+  EXPECT_EQ(engine.StepsUntilDue(), 1);
+  Steps(1);
+  EXPECT_EQ(engine.StepsUntilDue(), Engine::kNever);
+
+  // A countdown, updated in every step, changes its text when its fraction runs out.
+  GameObject& clock = GameObject::Create("clock");
+  const Countdown& countdown = clock.Add<Countdown>();
+  Steps(2);
+  EXPECT_EQ(engine.StepsUntilDue(), 29);
+  Steps(28);
+  EXPECT_GT(countdown.left, 2);
+  EXPECT_EQ(engine.StepsUntilDue(), 1);
+  Steps(1);
+  EXPECT_LT(countdown.left, 2);
+  EXPECT_EQ(engine.StepsUntilDue(), 60);
+
+  // Frozen, it stands still, and so does a call to come.
+  NewOwner().Invoke(Note("later"), 1);
+  Time::Freeze(true);
+  Steps(2);
+  EXPECT_EQ(engine.StepsUntilDue(), Engine::kNever);
+  Time::Freeze(false);
+  clock.Destroy();
+
+  // While something moves, every step is due.
+  GameObject& mover = GameObject::Create("mover");
+  Tween::MoveLocal(mover, {100, 0}, 0.5f);
+  for (int step = 0; step < 30; ++step, Steps(1)) EXPECT_EQ(engine.StepsUntilDue(), 1);
+  Steps(5);
+  EXPECT_EQ(mover.localPosition, Vec2(100, 0));
+  EXPECT_EQ(engine.StepsUntilDue(), 60 - 35);
+  EXPECT_THAT(notes, IsEmpty());
+}
+
+TEST_F(SceneTest, AClipInAFewPosesASecondChangesItsPoseJustWhenItSaysItWill) {
+  GameObject& object = GameObject::Create("button");
+  object.Add<Animator>(Clip{.length = 1.8f,
+                            .loop = true,
+                            .posesPerSecond = 10,
+                            .scale = {Vec2(1), Vec2(1.03f), Vec2(1)}});
+  Steps(2);
+  int poses = 0;
+  for (int second = 0; second < 3 * Time::kStepsPerSecond;) {
+    const std::int64_t due = engine.StepsUntilDue();
+    ASSERT_GE(due, 1);
+    ASSERT_LE(due, 6);
+    const Vec2 scale = object.pose.transform.scale;
+    Steps(static_cast<int>(due) - 1);
+    EXPECT_EQ(object.pose.transform.scale, scale);
+    Steps(1);
+    second += static_cast<int>(due);
+    poses += object.pose.transform.scale != scale;
+  }
+  EXPECT_NEAR(poses, 30, 2);
+
+  // Far out of the view, where a panel slid away waits, it plays on but asks for no step.
+  object.localPosition = {0, 60};
+  Steps(1);
+  EXPECT_EQ(engine.StepsUntilDue(), Engine::kNever);
+  object.localPosition = {0, 5};
+  Steps(1);
+  EXPECT_LE(engine.StepsUntilDue(), 6);
+}
+
 struct Keeper : QK::Singleton<Keeper> {
   static constexpr const char* kTypeName = "Keeper";
   void AppIsQuiting() override { notes.push_back("quit"); }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "platform/device/Log.h"
 #include "platform/device/SdlOwned.h"
@@ -19,6 +22,9 @@ constexpr Stopwatch::duration kFrame =
     std::chrono::nanoseconds(1'000'000'000 / Time::kStepsPerSecond);
 // After a longer stall the game does not try to catch up.
 constexpr int kMostStepsInAFrame = 6;
+// A still screen sleeps at most this long, so that the steps that fell due meanwhile, which it
+// runs on waking, stay few enough to keep input prompt.
+constexpr std::int64_t kLongestSleep = Time::kStepsPerSecond;
 constexpr float kShareOfDisplay = 0.9f;
 
 struct Video {
@@ -106,7 +112,7 @@ struct Window::Parts {
   void HandleWindow(const SDL_WindowEvent& event, Engine& engine);
   void SetMinimised(bool now, Engine& engine);
   void Present(const std::vector<SDL_Rect>& damage);
-  void Await(Stopwatch::time_point until, Engine& engine);
+  void Await(Stopwatch::time_point until);
 
   Video video;
   SdlOwned<SDL_Window> window;
@@ -115,6 +121,8 @@ struct Window::Parts {
   // A software renderer draws into the window's surface, which is shown a part at a time.
   bool onSurface = false;
   bool closed = false, minimised = false;
+  // The event that ended a sleep, which waits until the steps that fell due have run.
+  std::optional<SDL_Event> woke;
 };
 
 Vec2 Window::Parts::Size() const {
@@ -197,36 +205,42 @@ void Window::Run(Engine& engine, double seconds) {
   engine.Resize(parts_->Size());
   DrawFrame();
   const auto start = Stopwatch::now();
+  const auto end = start + std::chrono::duration_cast<Stopwatch::duration>(
+                               std::chrono::duration<double>(std::isfinite(seconds) ? seconds : 0));
   const auto over = [&] {
     return parts_->closed ||
            std::chrono::duration<double>(Stopwatch::now() - start).count() >= seconds;
   };
-  for (auto due = start; !over();) {
+  // `due` is when the next step falls due, and `woken` when the window meant to wake.
+  for (auto due = start, woken = start; !over();) {
     SDL_Event event;
     while (parts_->minimised && !parts_->closed && SDL_WaitEvent(&event)) {
       parts_->Handle(event, engine);
-      due = Stopwatch::now();
+      due = woken = Stopwatch::now();
     }
+    // The steps that fell due while it slept come before the input that woke it.
+    const auto now = Stopwatch::now();
+    if (now - woken > kFrame * kMostStepsInAFrame) due += now - woken - kFrame * kMostStepsInAFrame;
+    for (; due <= now; due += kFrame) engine.Step();
+    if (const auto woke = std::exchange(parts_->woke, std::nullopt)) parts_->Handle(*woke, engine);
     while (SDL_PollEvent(&event)) parts_->Handle(event, engine);
     if (parts_->minimised) continue;
 
     // Half a frame of slack keeps one step to each frame when the display's beat is not quite ours.
-    const auto now = Stopwatch::now();
-    due = std::max(due, now - kFrame * kMostStepsInAFrame);
     for (; due <= now + kFrame / 2; due += kFrame) engine.Step();
     DrawFrame();
-    parts_->Await(due - kFrame / 4, engine);
+    const std::int64_t idle =
+        parts_->painter.IsSettling() ? 0 : std::min(engine.StepsUntilDue(), kLongestSleep) - 1;
+    woken = due + kFrame * idle - kFrame / 4;
+    parts_->Await(std::isfinite(seconds) ? std::min(woken, end) : woken);
   }
 }
 
-// Sleeps until then, or until input comes.
-void Window::Parts::Await(Stopwatch::time_point until, Engine& engine) {
-  for (SDL_Event event; !closed;) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(until - Stopwatch::now());
-    if (left.count() <= 0 || !SDL_WaitEventTimeout(&event, int(left.count()))) return;
-    Handle(event, engine);
-  }
+// Sleeps until then, or until an event comes, which it keeps for the loop.
+void Window::Parts::Await(Stopwatch::time_point until) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Stopwatch::now());
+  if (SDL_Event event; left.count() > 0 && SDL_WaitEventTimeout(&event, int(left.count())))
+    woke = event;
 }
 
 void Window::Parts::Present(const std::vector<SDL_Rect>& damage) {
@@ -245,6 +259,32 @@ int Window::DrawFrame() {
   int area = 0;
   for (const SDL_Rect& rect : damage) area += rect.w * rect.h;
   return area;
+}
+
+void Window::SetSize(Engine& engine, Vec2 wanted) {
+  const Pixels size(wanted);
+  SDL_SetWindowSize(parts_->window.get(), size.x, size.y);
+  // The display answers in its own time, and the events of the change come after it.
+  const auto deadline = Stopwatch::now() + std::chrono::seconds(5);
+  for (auto quiet = Stopwatch::now(); Stopwatch::now() < deadline;) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 20)) {
+      parts_->Handle(event, engine);
+      quiet = Stopwatch::now();
+    } else if (Pixels(parts_->Size()) == size && Stopwatch::now() - quiet > kFrame * 12) {
+      return;
+    }
+  }
+}
+
+std::vector<std::uint32_t> Window::Colours() const {
+  Pixels size;
+  SDL_GetRendererOutputSize(parts_->renderer.get(), &size.x, &size.y);
+  std::vector<std::uint32_t> pixels(std::size_t(size.x) * std::size_t(size.y));
+  SDL_RenderReadPixels(parts_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(),
+                       size.x * 4);
+  for (std::uint32_t& pixel : pixels) pixel &= 0xffffff;
+  return pixels;
 }
 
 DateTime Window::Now() const { return std::chrono::system_clock::now(); }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/device/Device.h"
 #include "platform/scene/Math.h"
@@ -24,6 +26,11 @@ class Window : public Device {
   // Draws and shows what changed since the last frame, and gives its area in pixels: 0 when
   // nothing did.
   int DrawFrame();
+
+  // For tests: asks for a new size in pixels, and handles the window's events until it has it.
+  void SetSize(Engine& engine, Vec2 size);
+  // For tests: the pixels that the window shows, row by row, as 0xRRGGBB.
+  std::vector<std::uint32_t> Colours() const;
 
   DateTime Now() const override;
   void SetClipboard(const std::string& text) override;

@@ -17,6 +17,7 @@ void LightningBolt::Draw(Painter& painter) const {
   const Vec2 end = gameObject().World().Undo(endObject->Position());
   const Vec2 sideways = Rotated(end, 90);
   RandomSource dice(seed_ + static_cast<std::uint64_t>(Time::Now() * kFlickersPerSecond));
+  Time::ChangesIn(0);
 
   std::array<Vec2, kSegments + 1> points;
   for (int i = 0; i <= kSegments; ++i) {

@@ -21,6 +21,7 @@ void Particles::OnEnable() {
 void Particles::Draw(Painter& painter) const {
   const Emitter& e = emitter_;
   const double lives = (Time::Now() - began_) / e.life;
+  if (e.loop || lives < 1) Time::ChangesIn(0);
   for (int i = 0; i < e.count; ++i) {
     // In a stream the particles are born one after another, and again when they die.
     const double age = e.loop ? lives - static_cast<double>(i) / e.count : lives;

@@ -96,8 +96,14 @@ void Puppet::Draw(Painter& painter) const {
   if (clip_.empty()) return;
   const Rig::Motion& motion = rig_->clips.at(clip_);
   double played = Time::Now() - began_;
-  if (motion.posesPerSecond > 0)
-    played = std::floor(played * motion.posesPerSecond) / motion.posesPerSecond;
+  const double poses = motion.posesPerSecond;
+  if (poses > 0) {
+    const double shown = std::floor(played * poses) / poses;
+    Time::ChangesIn(static_cast<Seconds>(shown + 1 / poses - played));
+    played = shown;
+  } else {
+    Time::ChangesIn(0);
+  }
   const auto progress = static_cast<float>(std::fmod(played / motion.length, 1));
   const float scale = gameObject().Size().y / rig_->size.y;
   for (int joint = 0; joint < std::ssize(rig_->joints); ++joint) {

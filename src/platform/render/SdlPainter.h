@@ -21,6 +21,9 @@ class SdlPainter : private Painter {
   std::vector<SDL_Rect> DrawFrame(bool exact);
   // The next frame is drawn whole, as when the pixels of the output were lost.
   void Forget() { damage_.Forget(); }
+  // Whether the last frame drew a picture at a stand-in's size, which a later one makes sharp,
+  // though nothing else changes.
+  bool IsSettling() const { return textures_.StoodIn(); }
   // The point of the canvas under a pixel of the output.
   Vec2 ToCanvas(Vec2 pixel) const;
 

@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vomple {
 namespace {
@@ -24,6 +25,7 @@ const TextureCache::Texture& TextureCache::Get(const Subject& subject, Pixels si
   if (none || (nearest->size != size && (exact || blurred || HasSettled(entry, size))))
     nearest = entry.textures.insert(entry.textures.end(), Upload(render()));
   nearest->lastUsed = frame_;
+  standingIn_ |= nearest->size != size;
   return *nearest;
 }
 
@@ -53,6 +55,7 @@ void TextureCache::EndFrame(long budget) {
   if (frame_ % 60 == 0) ForgetUnusedSince(frame_ - kFramesKept);
   for (long age = kFramesKept / 2; held_ > budget && age > 0; age /= 4)
     ForgetUnusedSince(frame_ - age);
+  stoodIn_ = std::exchange(standingIn_, false);
   ++frame_;
 }
 

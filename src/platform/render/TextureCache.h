@@ -40,6 +40,9 @@ class TextureCache {
                      const std::function<Bitmap()>& render);
   // Forgets the longest unused textures until at most `budget` pixels are held.
   void EndFrame(long budget);
+  // Whether a texture of the frame just ended stood in for another size, which a later frame makes
+  // once that size has settled.
+  bool StoodIn() const { return stoodIn_; }
 
  private:
   struct Wish {
@@ -58,6 +61,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   std::map<Subject, Entry> entries_;
   long frame_ = 0, held_ = 0;
+  bool standingIn_ = false, stoodIn_ = false;
   std::uint64_t uploads_ = 0;
 };
 

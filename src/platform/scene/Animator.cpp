@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/Drawable.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Keys.h"
 #include "platform/scene/Time.h"
@@ -65,8 +66,13 @@ void Animator::Animate() {
 
   time_ += Time::Delta();
   if (clip.loop) time_ = std::fmod(time_, clip.length);
-  Show(clip, std::min(time_ / clip.length, 1.0f));
-  if (time_ < clip.length) return;
+  const float poses = static_cast<float>(clip.posesPerSecond);
+  const Seconds shown = poses > 0 ? std::floor(time_ * poses) / poses : time_;
+  Show(clip, std::min(shown / clip.length, 1.0f));
+  if (time_ < clip.length) {
+    if (InView()) Time::ChangesIn(poses > 0 ? shown + 1 / poses - time_ : 0);
+    return;
+  }
 
   const Action onEnd = clip.onEnd;
   if (state.cause == State::Trigger) {
@@ -74,6 +80,21 @@ void Animator::Animate() {
     Play(idle != kNone && states_[idle].clip.loop ? idle : kNone);
   }
   if (onEnd) onEnd();
+}
+
+// Panels wait slid far out of the view, where what they play cannot be seen. Pieces that reach
+// past their object's box are allowed for.
+bool Animator::InView() const {
+  constexpr float kAllowance = 400;
+  const Camera& camera = Camera::Main();
+  const Transform world = gameObject().World();
+  const Vec2 reach = gameObject().Size() * world.scale * camera.zoom;
+  const Vec2 offset = camera.ToCanvas(world.position);
+  const auto within = [&](float from, float size, float view) {
+    return std::abs(from) <= view / 2 + std::abs(size) + kAllowance;
+  };
+  return within(offset.x, reach.x, camera.canvasSize.x) &&
+         within(offset.y, reach.y, camera.canvasSize.y);
 }
 
 void Animator::Show(const Clip& clip, float progress) {

@@ -15,6 +15,9 @@ namespace vomple {
 struct Clip {
   Seconds length = 1;
   bool loop = false;
+  // A slow change need not be redrawn in every step: it may be shown in that many poses a second.
+  // 0 shows every step.
+  int posesPerSecond = 0;
   std::vector<Sprite> frames;  // shown by the object's `SpriteRenderer` or `Image`
   std::vector<Vec2> offset;
   std::vector<Vec2> scale;
@@ -52,6 +55,8 @@ class Animator : public Component {
   void OnDisable() override;
   void Animate() override;
   int IndexOf(State::Cause cause, std::string_view name) const;
+  // Whether its object lies where a change of pose may be seen.
+  bool InView() const;
   void Play(int state);
   void Show(const Clip& clip, float progress);
 

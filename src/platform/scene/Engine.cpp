@@ -34,16 +34,37 @@ Engine& Engine::Get() {
 }
 
 void Engine::Step() {
+  ++steps_;
+  changeDue_ = kNever;
+  busy_ = input.HasEvents() || world.HasStarts() || (servicesDue && servicesDue() <= 1) ||
+          (!frozen_ && !tweens_.empty()) || scenes.HasChange();
   if (!frozen_) scheduler.NextStep();
   input.Deliver();
   if (onServiceAnswers) Shielded(onServiceAnswers);
   world.RunStarts();
   world.RunUpdates();
-  scheduler.RunDue();
+  busy_ |= scheduler.RunDue();
   if (!frozen_) RunTweens();
   world.RunAnimations();
   world.Reap();
   scenes.Apply();
+}
+
+std::int64_t Engine::StepsUntilDue() const {
+  if (busy_ || input.HasEvents() || world.HasStarts() || scenes.HasChange() ||
+      (!frozen_ && !tweens_.empty()))
+    return 1;
+  const auto ahead = [](std::int64_t step, std::int64_t now) {
+    return step == kNever ? kNever : step - now;
+  };
+  std::int64_t due = ahead(changeDue_, steps_);
+  if (!frozen_) due = std::min(due, ahead(scheduler.NextDue(), scheduler.Step()));
+  if (servicesDue) due = std::min(due, servicesDue());
+  return std::max<std::int64_t>(due, 1);
+}
+
+void Engine::ChangesAfter(std::int64_t steps) {
+  changeDue_ = std::min(changeDue_, steps_ + std::max<std::int64_t>(steps, 1));
 }
 
 void Engine::RunTweens() {
@@ -76,6 +97,17 @@ Seconds Time::Delta() { return Engine::Get().frozen_ ? 0 : kStep; }
 double Time::Now() { return static_cast<double>(Engine::Get().scheduler.Step()) / kStepsPerSecond; }
 
 void Time::Freeze(bool frozen) { Engine::Get().frozen_ = frozen; }
+
+void Time::ChangesIn(Seconds length) {
+  Engine& engine = Engine::Get();
+  if (!engine.frozen_) engine.ChangesAfter(StepsIn(length));
+}
+
+void Time::CountsDown(double remaining) {
+  ChangesIn(static_cast<Seconds>(remaining - std::floor(remaining)));
+}
+
+void Time::KeepStepping() { Engine::Get().ChangesAfter(1); }
 
 int Time::StepsIn(Seconds length) {
   // Without the allowance, 0.1 s in single precision would take a seventh step.

@@ -11,6 +11,7 @@ class SceneLoader {
  public:
   // Carries out the pending change, unless it is held back.
   void Apply();
+  bool HasChange() const { return pending_ || unloading_; }
 
  private:
   friend struct Scenes;

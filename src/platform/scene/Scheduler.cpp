@@ -35,8 +35,13 @@ void Scheduler::Queue(Entry entry, Seconds delay) {
   std::push_heap(heap_.begin(), heap_.end(), Later);
 }
 
-void Scheduler::RunDue() {
-  while (!heap_.empty() && heap_.front().due <= step_) {
+std::int64_t Scheduler::NextDue() const {
+  return heap_.empty() ? std::numeric_limits<std::int64_t>::max() : heap_.front().due;
+}
+
+bool Scheduler::RunDue() {
+  bool ran = false;
+  for (; !heap_.empty() && heap_.front().due <= step_; ran = true) {
     std::pop_heap(heap_.begin(), heap_.end(), Later);
     Entry entry = std::move(heap_.back());
     heap_.pop_back();
@@ -45,6 +50,7 @@ void Scheduler::RunDue() {
     else if (entry.owner)
       Shielded(entry.call);
   }
+  return ran;
 }
 
 }  // namespace vomple

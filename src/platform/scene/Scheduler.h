@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -17,7 +18,10 @@ class Scheduler {
 
   void NextStep() { ++step_; }
   std::int64_t Step() const { return step_; }
-  void RunDue();
+  // The step in which the soonest wait ends; the largest number when none is waiting.
+  std::int64_t NextDue() const;
+  // Whether anything was due.
+  bool RunDue();
 
  private:
   struct Entry {

@@ -31,6 +31,7 @@ class World {
   void Doom(GameObject& object);
   void Doom(Component& component);
 
+  bool HasStarts() const { return !starting_.empty(); }
   void RunStarts();
   void RunUpdates();
   void RunAnimations();

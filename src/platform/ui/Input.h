@@ -29,6 +29,7 @@ class Input {
   void Enter() { Queue({Event::Enter}); }
 
   void Deliver();
+  bool HasEvents() const { return !events_.empty(); }
 
  private:
   struct Event {

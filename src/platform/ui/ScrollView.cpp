@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
 
 namespace vomple {
 namespace {
@@ -43,6 +44,7 @@ void ScrollView::Wheel(float notches) { speed_ -= notches * kNotchSpeed; }
 
 void ScrollView::Animate() {
   if (speed_ == 0) return;
+  Time::KeepStepping();
   if (!held_) ScrollTo(offset_ + speed_);
   speed_ = std::abs(speed_) < 0.3f ? 0 : speed_ * kGlide;
 }

@@ -81,6 +81,7 @@ void Spotlight::Dim(Painter& painter) const {
 // Only the sides that no other played area lies against, so that a group gets one outline.
 void Spotlight::Outline(Painter& painter) const {
   const float glow = 0.5f + 0.5f * static_cast<float>(std::sin(Time::Now() * 5));
+  if (!played_.empty()) Time::ChangesIn(0);
   Color colour = kGold;
   colour.b = static_cast<std::uint8_t>(colour.b + 130 * glow);
   for (const Rect& area : played_)

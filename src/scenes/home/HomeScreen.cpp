@@ -72,8 +72,11 @@ Node ChapterTitle(SplashScreenScript& splash) {
 Node PlayButton(SplashScreenScript& splash) {
   const Node play =
       IconTextButton("Play", "icons/play", "", Bind(splash, &SplashScreenScript::OnGamePlay));
-  // Even swollen to twice its size after a won level, it fits the view.
-  play.Size(520, 190).Into(splash.currentLevelNumber).With<Animator>(Breathe(1.03f, 1.8f));
+  // Even swollen to twice its size after a won level, it fits the view. So slight a swell looks
+  // as smooth in ten poses a second as in sixty, for a sixth of the redrawing.
+  Clip pulse = Breathe(1.03f, 1.8f);
+  pulse.posesPerSecond = 10;
+  play.Size(520, 190).Into(splash.currentLevelNumber).With<Animator>(std::move(pulse));
   splash.currentLevelNumber->style.size = 72;
   return play.Into(splash.levelPlayButton);
 }

@@ -28,6 +28,8 @@ class LocalDocumentDatabase : public DocumentDatabase {
 
   // Once a step: tells the listeners what has changed.
   void Step();
+  // Whether anyone listens, for whom the other games' writes are looked for.
+  bool IsListening() const { return !listeners_.empty(); }
 
  private:
   struct Listener;

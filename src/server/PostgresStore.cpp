@@ -165,7 +165,11 @@ Json PostgresStore::GetAll(Shelf shelf, const std::string& parent) {
 
 void PostgresStore::Put(Shelf shelf, const std::string& parent, const std::string& id,
                         const Json& value) {
-  if (shelf == Shelf::Documents) written_.insert(parent);
+  // Its collection, for the query listeners, and the document itself, for its own listeners.
+  if (shelf == Shelf::Documents) {
+    written_.insert(parent);
+    written_.insert(parent + "/" + id);
+  }
   if (value.is_null())
     connection_->Run("erase", {std::to_string(int(shelf)), parent, id});
   else

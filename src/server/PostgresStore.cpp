@@ -1,6 +1,7 @@
 #include "server/PostgresStore.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <libpq-fe.h>
 
 #include <chrono>
@@ -56,7 +57,8 @@ constexpr Statement kStatements[] = {
      4},
     {"erase", "DELETE FROM entries WHERE shelf = $1 AND parent = $2 AND id = $3", 3},
     {"erase_all", "DELETE FROM entries WHERE shelf = $1 AND parent = $2", 2},
-    {"notify", "SELECT pg_notify($1, $2)", 2},
+    // Every topic of a transaction in one round trip: topics are paths, which hold no line break.
+    {"notify", "SELECT pg_notify($1, topic) FROM unnest(string_to_array($2, E'\\n')) AS topic", 2},
     {"report", "INSERT INTO purchase_reports (sender, report) VALUES ($1, $2)", 2},
 };
 
@@ -132,8 +134,8 @@ void PostgresStore::Transact(Access access, const std::function<void()>& work) {
     try {
       connection_->Exec(begin);
       work();
-      for (const std::string& collection : written_)
-        connection_->Run("notify", {kChannel, collection});
+      if (!written_.empty())
+        connection_->Run("notify", {kChannel, fmt::format("{}", fmt::join(written_, "\n"))});
       connection_->Exec("COMMIT");
       return;
     } catch (const Conflict&) {

@@ -166,8 +166,10 @@ struct Backend::State {
     });
     // Small answers go at once, not after the other end's delayed acknowledgement.
     server->set_tcp_nodelay(true);
+    // A kept-alive connection holds its thread while it waits for the next request, and the
+    // library looks at it every few milliseconds meanwhile: a game that has gone quiet lets go.
     server->set_keep_alive_max_count(100000);
-    server->set_keep_alive_timeout(30);
+    server->set_keep_alive_timeout(5);
     server->set_payload_max_length(kLargestBody);
     Route();
   }

@@ -1,6 +1,7 @@
 // The cloud on a server under load: a database and back ends of its own, and simulated players on
 // the service layer alone (no game, no drawing) who sign in, save, ask their friends for lives and
 // listen for them. Every phase is bounded in count and time.
+#include <curl/curl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -10,8 +11,10 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <optional>
 #include <thread>
+#include <type_traits>
 
 #include "bench/Figures.h"
 #include "driver/TemporaryFolder.h"
@@ -35,6 +38,9 @@ constexpr auto kPhase = 10s;
 constexpr double kSavesAsked = 2000;  // a second, by all the players together, for a save's times
 constexpr auto kGiftGap = 1s;         // between one pair's gifts
 constexpr auto kUnheard = 5s;         // a gift not heard by then counts as lost
+// The players are spread over this many threads, each with an HTTP client of its own, as they
+// would be over machines of their own: one client for all would be the first to run out of time.
+constexpr int kClients = 4;
 
 std::string Run(const std::string& command) {
   FILE* output = popen(command.c_str(), "r");
@@ -338,18 +344,88 @@ class Crowd {
   int stamps_ = 0;
 };
 
-// The figures of one crowd, through one back end or two.
-void ReportCrowd(Crowd& crowd, const std::string& through) {
+// The crowds of every client thread, each doing its part of a phase at the same time.
+class Crowds {
+ public:
+  Crowds(const std::filesystem::path& folder, const std::string& address) {
+    for (int client = 0; client < kClients; ++client)
+      crowds_.push_back(
+          std::make_unique<Crowd>(folder / ("client" + std::to_string(client)), address));
+  }
+
+  void Add(int count) {
+    Together([count](Crowd& crowd) { crowd.Add(count / kClients); });
+  }
+  void Befriend(const std::string& key) {
+    Together([&key](Crowd& crowd) { crowd.Befriend(key); });
+  }
+  void Listen() {
+    Together([](Crowd& crowd) { crowd.Listen(); });
+  }
+  void Split(const std::string& other) {
+    Together([&other](Crowd& crowd) { crowd.Split(other); });
+  }
+
+  std::vector<double> Saves(int count, double& perSecond, double asked = 0) {
+    std::vector<std::vector<double>> parts(kClients);
+    std::vector<double> rates(kClients);
+    Together([&](Crowd& crowd, int client) {
+      parts[client] = crowd.Saves(count / kClients, rates[client], asked / kClients);
+    });
+    perSecond = std::accumulate(rates.begin(), rates.end(), 0.0);
+    std::vector<double> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  }
+
+  Gifts Give() {
+    std::vector<Gifts> parts(kClients);
+    Together([&](Crowd& crowd, int client) { parts[client] = crowd.Give(); });
+    Gifts all;
+    for (const Gifts& part : parts) {
+      all.latencies.insert(all.latencies.end(), part.latencies.begin(), part.latencies.end());
+      all.lost += part.lost;
+      all.perSecond += part.perSecond;
+    }
+    return all;
+  }
+
+ private:
+  template <class Work>
+  void Together(Work work) {
+    std::vector<std::exception_ptr> failures(kClients);
+    std::vector<std::thread> threads;
+    for (int client = 0; client < kClients; ++client)
+      threads.emplace_back([&, client] {
+        try {
+          if constexpr (std::is_invocable_v<Work, Crowd&, int>)
+            work(*crowds_[client], client);
+          else
+            work(*crowds_[client]);
+        } catch (...) {
+          failures[client] = std::current_exception();
+        }
+      });
+    for (std::thread& thread : threads) thread.join();
+    for (const std::exception_ptr& failure : failures)
+      if (failure) std::rethrow_exception(failure);
+  }
+
+  std::vector<std::unique_ptr<Crowd>> crowds_;
+};
+
+// The figures of the crowds, through one back end or two.
+void ReportCrowds(Crowds& crowds, const std::string& through) {
   double perSecond = 0;
-  crowd.Saves(kPlayers, perSecond);
+  crowds.Saves(kPlayers, perSecond);
   Report(fmt::format("{}saves a second, {} players at once", through, kPlayers), perSecond, "/s",
          "2,000 or more");
-  const std::vector<double> saves = crowd.Saves(kPlayers, perSecond, kSavesAsked);
+  const std::vector<double> saves = crowds.Saves(kPlayers, perSecond, kSavesAsked);
   Report(fmt::format("{}a save at {:.0f}/s, median", through, perSecond), Percentile(saves, 0.5),
          "ms", "");
   Report(fmt::format("{}a save at {:.0f}/s, 99th percentile", through, perSecond),
          Percentile(saves, 0.99), "ms", "50 or less");
-  const Gifts gifts = crowd.Give();
+  const Gifts gifts = crowds.Give();
   Report(fmt::format("{}a gift heard at {:.0f}/s, median", through, gifts.perSecond),
          Percentile(gifts.latencies, 0.5), "ms", "");
   Report(through + "a gift heard, 99th percentile", Percentile(gifts.latencies, 0.99), "ms",
@@ -365,6 +441,8 @@ void MeasureCloud() {
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
 
+  // Before the client threads: the library would otherwise set itself up in whichever came first.
+  curl_global_init(CURL_GLOBAL_DEFAULT);
   const TemporaryFolder folder;
   std::filesystem::permissions(folder / "", std::filesystem::perms::others_exec,
                                std::filesystem::perm_options::add);
@@ -380,23 +458,23 @@ void MeasureCloud() {
   const std::string database = "host=" + server + "/sockets dbname=cloud user=cloud";
   const std::string operatorKey = Files::Read(server + "/operator-key").value_or("");
 
-  Crowd crowd(folder / "players", address);
+  Crowds crowds(folder / "players", address);
   double perSecond = 0;
 
-  crowd.Add(kFewPlayers);
-  const double fewStored = Percentile(crowd.Saves(kFewPlayers, perSecond), 0.5);
+  crowds.Add(kFewPlayers);
+  const double fewStored = Percentile(crowds.Saves(kFewPlayers, perSecond), 0.5);
   Run("psql '" + database + "' -qc \"INSERT INTO entries " +
       "SELECT 0, 'User', 'stored' || n, '{\\\"Lives\\\":5,\\\"LevelsUnlocked\\\":12}' " +
       "FROM generate_series(1, " + std::to_string(kStoredPlayers) + ") AS n\"");
   Run("psql '" + database + "' -qc 'ANALYZE entries'");
-  const double manyStored = Percentile(crowd.Saves(kFewPlayers, perSecond), 0.5);
+  const double manyStored = Percentile(crowds.Saves(kFewPlayers, perSecond), 0.5);
   Report(fmt::format("a save's median, {} players stored against {}", kStoredPlayers, kFewPlayers),
          manyStored / fewStored, "times", "1.5 or less");
 
-  crowd.Add(kPlayers - kFewPlayers);
-  crowd.Befriend(operatorKey);
-  crowd.Listen();
-  ReportCrowd(crowd, "");
+  crowds.Add(kPlayers - kFewPlayers);
+  crowds.Befriend(operatorKey);
+  crowds.Listen();
+  ReportCrowds(crowds, "");
 
   // A second back end on the same database; every other player goes through it, so that each
   // gift is written through one and heard through the other.
@@ -410,8 +488,8 @@ void MeasureCloud() {
   } secondStopper{port + ".pid"};
   for (int wait = 0; wait < 100 && Files::Read(port).value_or("").empty(); ++wait)
     std::this_thread::sleep_for(50ms);
-  crowd.Split("http://127.0.0.1:" + Files::Read(port).value_or("0").substr(0, 5));
-  ReportCrowd(crowd, "two back ends: ");
+  crowds.Split("http://127.0.0.1:" + Files::Read(port).value_or("0").substr(0, 5));
+  ReportCrowds(crowds, "two back ends: ");
 }
 
 }  // namespace vomple

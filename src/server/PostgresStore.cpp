@@ -11,6 +11,7 @@
 
 #include "platform/device/Files.h"
 #include "platform/device/Json.h"
+#include "platform/device/Log.h"
 
 namespace vomple {
 namespace {
@@ -134,9 +135,8 @@ void PostgresStore::Transact(Access access, const std::function<void()>& work) {
     try {
       connection_->Exec(begin);
       work();
-      if (!written_.empty())
-        connection_->Run("notify", {kChannel, fmt::format("{}", fmt::join(written_, "\n"))});
       connection_->Exec("COMMIT");
+      AnnounceWritten();
       return;
     } catch (const Conflict&) {
       connection_->Exec("ROLLBACK");
@@ -149,6 +149,25 @@ void PostgresStore::Transact(Access access, const std::function<void()>& work) {
       PQclear(PQexec(connection_->handle, "ROLLBACK"));
       throw;
     }
+  }
+}
+
+// Announced in a transaction of its own once the write has committed: the database lets only one
+// announcing transaction commit at a time, and a write that announced would hold every other one
+// back while its commit reached the disk. The announcement waits for no disk: it is news of data
+// already there, and after the database restarts, every back end wakes all its listeners anyway.
+void PostgresStore::AnnounceWritten() {
+  if (written_.empty()) return;
+  try {
+    connection_->Exec("BEGIN; SET LOCAL synchronous_commit = off");
+    connection_->Run("notify", {kChannel, fmt::format("{}", fmt::join(written_, "\n"))});
+    connection_->Exec("COMMIT");
+  } catch (const StoreUnreachable&) {
+    connection_.reset();
+    Log::Warn("A write was not announced: the cloud's database is out of reach.");
+  } catch (const std::exception& error) {
+    PQclear(PQexec(connection_->handle, "ROLLBACK"));
+    Log::Warn("A write was not announced: {}", error.what());
   }
 }
 

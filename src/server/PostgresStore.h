@@ -1,7 +1,7 @@
 // The cloud's store in PostgreSQL, over one connection, for the back end. Every value is passed as
 // a bound parameter. A write transaction works on a snapshot and is run again when another one
-// changed what it writes in between; when it commits, the collections and documents that it wrote
-// are announced to every back end that listens on the database.
+// changed what it writes in between; once it has committed, the collections and documents that it
+// wrote are announced to every back end that listens on the database.
 #pragma once
 
 #include <memory>
@@ -47,6 +47,7 @@ class PostgresStore : public CloudStore {
 
  private:
   void Reconnect();
+  void AnnounceWritten();
 
   std::string conninfo_;
   std::unique_ptr<Connection> connection_;

@@ -1,6 +1,6 @@
 // The cloud on a server under load: a database and back ends of its own, and simulated players on
-// the service layer alone (no game, no drawing) who sign in, save, ask their friends for lives and
-// listen for them. Every phase is bounded in count and time.
+// the service layer alone (no game, no drawing) who sign in, save, ask their friends for lives,
+// give them, and listen to their own documents. Every phase is bounded in count and time.
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>

@@ -1,9 +1,8 @@
 #include "server/Backend.h"
 
-// Many games connect at once; the library's own backlog of 5 would drop them.
-#define CPPHTTPLIB_LISTEN_BACKLOG 4096
 #include <httplib.h>
 #include <openssl/crypto.h>
+#include <sys/socket.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -18,6 +17,7 @@
 #include "platform/services/cloud/ShortLinks.h"
 #include "server/ChangeFeed.h"
 #include "server/PostgresStore.h"
+#include "server/WorkerPool.h"
 
 // Every request but a listener's is a POST of a JSON object to /v1/..., answered with a JSON
 // object; a refusal has a status of 400 or more and {"error": SENTENCE}. The caller proves who they
@@ -35,6 +35,9 @@ constexpr std::size_t kTokenLength = 48;
 constexpr double kRecentSignInSeconds = 300;
 constexpr std::size_t kLargestBody = 1 << 20;
 constexpr auto kKeepAlive = 15s;
+// Many games connect at once. The library, built apart from us, listens with a queue of 5, which
+// drops their connections until they try again seconds later; Bind() lengthens it to this.
+constexpr int kWaitingConnections = 4096;
 const std::string kSessions = "sessions";
 // Wrong passwords for an account: after this many within the window, none is tried for a while.
 const std::string kGuesses = "password guesses";
@@ -160,13 +163,17 @@ struct Backend::State {
       server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(),
                                                     options.privateKey.c_str());
     if (!server->is_valid()) throw std::runtime_error("The certificate cannot be used.");
-    server->new_task_queue = [threads = options.threads] {
-      return new httplib::ThreadPool(threads);
-    };
+    server->new_task_queue = [threads = options.threads] { return new WorkerPool(threads); };
+    server->set_socket_options([this](socket_t socket) {
+      httplib::default_socket_options(socket);
+      if (listening < 0) listening = socket;
+    });
     // Small answers go at once, not after the other end's delayed acknowledgement.
     server->set_tcp_nodelay(true);
+    // A kept-alive connection holds its thread while it waits for the next request, and the
+    // library looks at it every few milliseconds meanwhile: a game that has gone quiet lets go.
     server->set_keep_alive_max_count(100000);
-    server->set_keep_alive_timeout(30);
+    server->set_keep_alive_timeout(5);
     server->set_payload_max_length(kLargestBody);
     Route();
   }
@@ -298,6 +305,7 @@ struct Backend::State {
   StorePool pool;
   ChangeFeed feed;
   std::unique_ptr<httplib::Server> server;
+  socket_t listening = -1;
 };
 
 namespace {
@@ -572,8 +580,13 @@ void Backend::State::RouteListeners() {
   server->Get("/v1/listen", [this](const httplib::Request& request, httplib::Response& response) {
     const std::string path = request.get_param_value("path");
     if (!request.has_param("field")) {
-      const std::string parent = path.substr(0, path.rfind('/'));
-      return Listen(request, response, parent, [this, path](const Identity& who, CloudData& data) {
+      // It wakes for writes of this document alone; a malformed path is refused by the first read.
+      std::string topic = path;
+      try {
+        topic = CloudPath(path).Text();
+      } catch (const std::invalid_argument&) {
+      }
+      return Listen(request, response, topic, [this, path](const Identity& who, CloudData& data) {
         return CloudRequests::ReadDocument(rules, who, path, data);
       });
     }
@@ -709,6 +722,9 @@ int Backend::Bind() {
                               ? state_->options.port
                               : -1);
   if (port <= 0) throw std::runtime_error("The address cannot be bound.");
+  // Listening again on a socket that listens changes only the length of its queue.
+  if (state_->listening >= 0 && ::listen(state_->listening, kWaitingConnections) != 0)
+    Log::Warn("The back end keeps the library's short queue of waiting connections.");
   return port;
 }
 

@@ -19,8 +19,10 @@ struct BackendOptions {
   int port = 0;                         // 0 takes a free one
   std::string certificate, privateKey;  // both, or neither for plain HTTP
   std::string operatorKey;              // reads and writes past the rules; empty for none
-  int threads = 256;                    // each open listener holds one
-  int connections = 16;                 // to the database
+  // The most worker threads, made as connections come: each open connection holds one, a
+  // listener's stream too, and an idle kept-alive one until it times out.
+  int threads = 4096;
+  int connections = 16;  // to the database
 };
 
 class Backend {

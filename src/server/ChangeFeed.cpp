@@ -20,15 +20,16 @@ ChangeFeed::~ChangeFeed() {
 
 std::uint64_t ChangeFeed::Version(const std::string& topic) {
   std::lock_guard lock(mutex_);
-  return everything_ + versions_[topic];
+  return everything_ + topics_[topic].version;
 }
 
 std::uint64_t ChangeFeed::WaitPast(const std::string& topic, std::uint64_t seen,
                                    std::chrono::milliseconds patience) {
   std::unique_lock lock(mutex_);
-  changed_.wait_for(lock, patience,
-                    [&] { return stopped_ || everything_ + versions_[topic] != seen; });
-  return everything_ + versions_[topic];
+  Topic& waited = topics_[topic];
+  waited.changed.wait_for(lock, patience,
+                          [&] { return stopped_ || everything_ + waited.version != seen; });
+  return everything_ + waited.version;
 }
 
 void ChangeFeed::Stop() {
@@ -36,15 +37,15 @@ void ChangeFeed::Stop() {
     std::lock_guard lock(mutex_);
     stopped_ = true;
   }
-  changed_.notify_all();
+  WakeEveryone();
 }
 
 void ChangeFeed::Note(const std::string& topic) {
-  {
-    std::lock_guard lock(mutex_);
-    ++versions_[topic];
-  }
-  changed_.notify_all();
+  std::lock_guard lock(mutex_);
+  Topic& written = topics_[topic];
+  // Never a version that the topic had before, so no waiter can take a change for none.
+  written.version = ++notes_;
+  written.changed.notify_all();
 }
 
 void ChangeFeed::NoteEverything() {
@@ -52,7 +53,12 @@ void ChangeFeed::NoteEverything() {
     std::lock_guard lock(mutex_);
     ++everything_;
   }
-  changed_.notify_all();
+  WakeEveryone();
+}
+
+void ChangeFeed::WakeEveryone() {
+  std::lock_guard lock(mutex_);
+  for (auto& [name, topic] : topics_) topic.changed.notify_all();
 }
 
 void ChangeFeed::Listen() {

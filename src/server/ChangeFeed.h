@@ -2,6 +2,7 @@
 // the announcements of committed transactions, and wakes whoever waits for a topic (a collection
 // of documents, or a player's pushes). While the database is out of reach it tries again, and
 // after a reconnection it wakes everyone, since announcements may have been missed meanwhile.
+// A write wakes only those who wait for its own topic, however many wait for others.
 #pragma once
 
 #include <atomic>
@@ -30,14 +31,21 @@ class ChangeFeed {
   bool Stopped() const { return stopped_; }
 
  private:
+  // The waiters of one topic, and its version: the feed's count of writes when it was last noted.
+  struct Topic {
+    std::uint64_t version = 0;
+    std::condition_variable changed;
+  };
+
   void Listen();
   void Note(const std::string& topic);
   void NoteEverything();
+  void WakeEveryone();
 
   std::string conninfo_;
   std::mutex mutex_;
-  std::condition_variable changed_;
-  std::map<std::string, std::uint64_t> versions_;
+  std::map<std::string, Topic> topics_;
+  std::uint64_t notes_ = 0;
   std::uint64_t everything_ = 0;  // added to every topic's version
   std::atomic<bool> stopped_{false};
   std::thread listener_;

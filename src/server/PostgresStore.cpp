@@ -1,6 +1,7 @@
 #include "server/PostgresStore.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <libpq-fe.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "platform/device/Files.h"
 #include "platform/device/Json.h"
+#include "platform/device/Log.h"
 
 namespace vomple {
 namespace {
@@ -56,7 +58,8 @@ constexpr Statement kStatements[] = {
      4},
     {"erase", "DELETE FROM entries WHERE shelf = $1 AND parent = $2 AND id = $3", 3},
     {"erase_all", "DELETE FROM entries WHERE shelf = $1 AND parent = $2", 2},
-    {"notify", "SELECT pg_notify($1, $2)", 2},
+    // Every topic of a transaction in one round trip: topics are paths, which hold no line break.
+    {"notify", "SELECT pg_notify($1, topic) FROM unnest(string_to_array($2, E'\\n')) AS topic", 2},
     {"report", "INSERT INTO purchase_reports (sender, report) VALUES ($1, $2)", 2},
 };
 
@@ -132,9 +135,8 @@ void PostgresStore::Transact(Access access, const std::function<void()>& work) {
     try {
       connection_->Exec(begin);
       work();
-      for (const std::string& collection : written_)
-        connection_->Run("notify", {kChannel, collection});
       connection_->Exec("COMMIT");
+      AnnounceWritten();
       return;
     } catch (const Conflict&) {
       connection_->Exec("ROLLBACK");
@@ -147,6 +149,25 @@ void PostgresStore::Transact(Access access, const std::function<void()>& work) {
       PQclear(PQexec(connection_->handle, "ROLLBACK"));
       throw;
     }
+  }
+}
+
+// Announced in a transaction of its own once the write has committed: the database lets only one
+// announcing transaction commit at a time, and a write that announced would hold every other one
+// back while its commit reached the disk. The announcement waits for no disk: it is news of data
+// already there, and after the database restarts, every back end wakes all its listeners anyway.
+void PostgresStore::AnnounceWritten() {
+  if (written_.empty()) return;
+  try {
+    connection_->Exec("BEGIN; SET LOCAL synchronous_commit = off");
+    connection_->Run("notify", {kChannel, fmt::format("{}", fmt::join(written_, "\n"))});
+    connection_->Exec("COMMIT");
+  } catch (const StoreUnreachable&) {
+    connection_.reset();
+    Log::Warn("A write was not announced: the cloud's database is out of reach.");
+  } catch (const std::exception& error) {
+    PQclear(PQexec(connection_->handle, "ROLLBACK"));
+    Log::Warn("A write was not announced: {}", error.what());
   }
 }
 
@@ -165,7 +186,11 @@ Json PostgresStore::GetAll(Shelf shelf, const std::string& parent) {
 
 void PostgresStore::Put(Shelf shelf, const std::string& parent, const std::string& id,
                         const Json& value) {
-  if (shelf == Shelf::Documents) written_.insert(parent);
+  // Its collection, for the query listeners, and the document itself, for its own listeners.
+  if (shelf == Shelf::Documents) {
+    written_.insert(parent);
+    written_.insert(parent + "/" + id);
+  }
   if (value.is_null())
     connection_->Run("erase", {std::to_string(int(shelf)), parent, id});
   else

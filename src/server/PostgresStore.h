@@ -1,7 +1,7 @@
 // The cloud's store in PostgreSQL, over one connection, for the back end. Every value is passed as
 // a bound parameter. A write transaction works on a snapshot and is run again when another one
-// changed what it writes in between; when it commits, the collections that it wrote are announced
-// to every back end that listens on the database.
+// changed what it writes in between; once it has committed, the collections and documents that it
+// wrote are announced to every back end that listens on the database.
 #pragma once
 
 #include <memory>
@@ -21,7 +21,7 @@ class StoreUnreachable : public std::runtime_error {
 
 class PostgresStore : public CloudStore {
  public:
-  // The channel on which written collections are announced.
+  // The channel on which written collections and documents are announced.
   static constexpr const char* kChannel = "cloud_changes";
 
   // Connects at once, and makes the tables if they are missing. Throws StoreUnreachable.
@@ -47,10 +47,11 @@ class PostgresStore : public CloudStore {
 
  private:
   void Reconnect();
+  void AnnounceWritten();
 
   std::string conninfo_;
   std::unique_ptr<Connection> connection_;
-  std::set<std::string> written_;  // the collections written by the transaction under way
+  std::set<std::string> written_;  // the topics written by the transaction under way
 };
 
 }  // namespace vomple

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   cli.add_option("--key", options.privateKey, "PEM private key of the certificate");
   cli.add_option("--operator-key", operatorKeyFile, "file holding the operator's key");
   cli.add_option("--port-file", portFile, "file to write the bound port to");
-  cli.add_option("--threads", options.threads, "worker threads; each listener holds one")
+  cli.add_option("--threads", options.threads,
+                 "most worker threads; each open connection holds one")
       ->capture_default_str();
   cli.add_option("--connections", options.connections, "connections to the database")
       ->capture_default_str();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -27,21 +28,23 @@
 #include "state/SceneNames.h"
 
 namespace vomple {
-namespace {
-
-using Stopwatch = std::chrono::steady_clock;
-
-double MillisecondsSince(Stopwatch::time_point start) {
-  return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
-}
 
 double Percentile(std::vector<double> samples, double share) {
+  if (samples.empty()) return std::nan("");
   std::ranges::sort(samples);
   return samples.at(static_cast<std::size_t>(share * (samples.size() - 1)));
 }
 
 void Report(const std::string& figure, double value, const char* unit, const char* target) {
   fmt::print("{:<56}{:>9.2f} {:<5} {}\n", figure, value, unit, target);
+}
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+double MillisecondsSince(Stopwatch::time_point start) {
+  return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }
 
 Window OpenWindow() { return Window("Zelvory Vomple", "ui/icon", Options().size); }

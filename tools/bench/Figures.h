@@ -7,6 +7,11 @@
 
 namespace vomple {
 
+// The value below which `share` of the samples lie; none when there are no samples.
+double Percentile(std::vector<double> samples, double share);
+// One figure, beside its target.
+void Report(const std::string& figure, double value, const char* unit, const char* target);
+
 // Starts the game as its `main` does, and ends after the first frame has been shown.
 void ShowFirstFrame();
 

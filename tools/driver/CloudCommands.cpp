@@ -63,8 +63,7 @@ Json Put(EmbeddedServices& services, const std::string& arguments, Echoes& echoe
 
   const CloudPath path(arguments.substr(0, space));
   if (services.Server()) {
-    const std::string collection = path.Text().substr(0, path.Text().rfind('/'));
-    Echoes::value_type heard = services.Server()->HeardSinceNow(collection);
+    Echoes::value_type heard = services.Server()->HeardSinceNow(path.Text());
     Operate(services, "put",
             {{"path", path.Text()}, {"value", value}, {"document", IsDocumentPath(path)}});
     if (IsDocumentPath(path)) echoes.push_back(std::move(heard));

@@ -58,7 +58,7 @@ struct RemoteCloud::Stream {
   std::string query;
   std::string token;
   std::function<void(const Json&)> delivered;
-  std::string collection;
+  std::string hears;           // a document, or a collection
   std::shared_ptr<void> open;  // the transfer, while there is one
   std::string unread;
   unsigned closedAt = 0;
@@ -168,9 +168,9 @@ void RemoteCloud::DeliverAnswered() {
 
 std::shared_ptr<void> RemoteCloud::Listen(std::string query, std::string token,
                                           std::function<void(const Json&)> delivered,
-                                          std::string collection) {
+                                          std::string hears) {
   auto stream = std::make_shared<Stream>(
-      Stream{std::move(query), std::move(token), std::move(delivered), std::move(collection)});
+      Stream{std::move(query), std::move(token), std::move(delivered), std::move(hears)});
   streams_.push_back(stream);
   Open(*stream);
   return stream;
@@ -219,11 +219,12 @@ bool RemoteCloud::IsWaiting() const {
   });
 }
 
-std::function<bool()> RemoteCloud::HeardSinceNow(const std::string& collection) const {
+std::function<bool()> RemoteCloud::HeardSinceNow(const std::string& document) const {
+  const std::string collection = document.substr(0, document.rfind('/'));
   std::vector<std::pair<std::weak_ptr<Stream>, unsigned>> listening;
   for (const auto& known : streams_)
     if (const std::shared_ptr<Stream> stream = known.lock();
-        stream && stream->collection == collection)
+        stream && (stream->hears == document || stream->hears == collection))
       listening.emplace_back(known, stream->events);
   return [listening] {
     return std::ranges::all_of(listening, [](const auto& listener) {

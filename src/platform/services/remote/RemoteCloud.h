@@ -38,13 +38,15 @@ class RemoteCloud : public CloudClient {
   void Call(std::string operation, Json body, std::string token, Access access, OnAnswer done,
             bool counted = true);
   // Delivers each event of the stream at /v1/QUERY, and opens it again after a break, until the
-  // handle is dropped. A listener of documents names the `collection` whose writes it hears.
+  // handle is dropped. A listener of documents names what it hears the writes of: its document,
+  // or for a query the whole collection.
   [[nodiscard]] std::shared_ptr<void> Listen(std::string query, std::string token,
                                              std::function<void(const Json&)> delivered,
-                                             std::string collection = "");
+                                             std::string hears = "");
   // For the operator's tools, which wait for a write of theirs to reach the game: whether every
-  // listener of the collection, as they are now, has heard from the back end since.
-  std::function<bool()> HeardSinceNow(const std::string& collection) const;
+  // listener of that document or of its collection, as they are now, has heard from the back end
+  // since.
+  std::function<bool()> HeardSinceNow(const std::string& document) const;
   // The operator's way in, past the rules and whether or not the device is online. It blocks.
   Result<Json> Operate(const std::string& operation, const Json& body, const std::string& key);
 

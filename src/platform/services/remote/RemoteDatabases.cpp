@@ -122,10 +122,9 @@ void RemoteDocumentDatabase::Delete(std::string document, OnDone done) {
 
 Subscription RemoteDocumentDatabase::Listen(std::string document,
                                             std::function<void(const Snapshot&)> changed) {
-  const std::string collection = document.substr(0, document.rfind('/'));
   return Subscription(cloud_.Listen(
       "listen?path=" + Escape(document), auth_.CurrentToken(),
-      [changed](const Json& now) { changed(Snapshot(now)); }, collection));
+      [changed](const Json& now) { changed(Snapshot(now)); }, document));
 }
 
 Subscription RemoteDocumentDatabase::ListenWhere(

@@ -436,7 +436,9 @@ TEST(Invites, TheLinkIsBuiltOncePerPlayerAndSharedOncePerPress) {
   const bool coming =
       ServerCloud::address.empty() || run.driver.app().services().IsWaitingForCloud();
   run.Do("press CopyLink");
-  if (coming) EXPECT_TRUE(run.Shows("Something went wrong!")) << "the link has not arrived yet";
+  if (coming) {
+    EXPECT_TRUE(run.Shows("Something went wrong!")) << "the link has not arrived yet";
+  }
 
   run.Wait(1);
   run.Go({"CopyLink"});

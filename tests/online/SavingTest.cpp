@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
 
 #include "online/PostRequest.h"
 #include "online/SaveJournal.h"
@@ -357,6 +354,11 @@ TEST(SaveJournal, TwoGamesOnOneProfileKeepEachOthersChangesAndTheNodeTakesEachOn
   EXPECT_EQ(coins, 35);
   EXPECT_EQ(mine.back().AppliedTo(9), 9);  // the level is raised, never lowered by a stale save
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count, which its runtime offers to every program it is built into.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 // The bytes that the process holds from its allocator now.
 std::size_t LiveBytes() {

@@ -169,6 +169,11 @@ TEST_F(CloudServices, AValueNestedTooDeeplyIsRefusedAndTheRestStaysReadable) {
     EXPECT_TRUE(run.Write(place, {{"a", nested(150)}}).Ok());
     EXPECT_EQ(run.Read(place).value.Child("a").Raw(), nested(150));
   }
+  // A shallow value far down a path is as deep where it is kept.
+  std::string far = "User/" + id;
+  for (int level = 0; level < 28; ++level) far += "/d";
+  EXPECT_THAT(run.Write(far, {{"a", nested(190)}}).error, HasSubstr("nested"));
+  EXPECT_EQ(run.Read("User/" + id + "/Deep/a").value.Raw(), nested(150));
 }
 
 }  // namespace

@@ -60,8 +60,9 @@ Json ParseBody(const std::string& text) {
   Json body;
   try {
     body = Files::ParseJson(text);
-  } catch (const std::runtime_error&) {
-    // Refused below, as anything else that is no object.
+  } catch (const std::runtime_error& unreadable) {
+    // The reason, such as a value nested too deeply to be stored, is the caller's to know.
+    throw Refused(400, fmt::format("The request is refused: {}.", unreadable.what()));
   }
   if (!body.is_object()) throw Refused(400, "The request is not a JSON object.");
   return body;

@@ -194,7 +194,7 @@ void PostgresStore::Put(Shelf shelf, const std::string& parent, const std::strin
   if (value.is_null())
     connection_->Run("erase", {std::to_string(int(shelf)), parent, id});
   else
-    connection_->Run("put", {std::to_string(int(shelf)), parent, id, Text(value)});
+    connection_->Run("put", {std::to_string(int(shelf)), parent, id, Files::StorableJson(value)});
 }
 
 void PostgresStore::EraseAll(Shelf shelf, const std::string& parent) {

@@ -1,6 +1,9 @@
 // The services of a run with the game standing still, so that a test's requests are the only ones.
 #pragma once
 
+#include <chrono>
+
+#include "app/EmbeddedServices.h"
 #include "platform/services/Auth.h"
 #include "platform/services/DocumentDatabase.h"
 #include "platform/services/RealtimeDatabase.h"
@@ -20,9 +23,21 @@ class ServiceRun : public GameRun {
         StandInToken{StandInToken::kFacebook, name, "", "password of " + name}.Encode());
   }
 
-  // Runs the services until all that was asked has been answered.
+  // Runs the services until all that was asked has been answered, and what those answers asked in
+  // turn: a few steps on the embedded cloud, and on a server as long as it keeps the game waiting,
+  // within bounds of steps and of real time.
   void Settle() {
-    for (int step = 0; step < 12; ++step) driver.app().services().Step();
+    using namespace std::chrono_literals;
+    constexpr int kChainSteps = 12, kMostSteps = 2000;
+    EmbeddedServices& services = driver.app().services();
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    for (int step = 0; step < kChainSteps || services.IsWaitingForCloud(); ++step) {
+      if (step == kMostSteps || std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the cloud kept us waiting";
+        return;
+      }
+      services.Step();
+    }
   }
 
   // Makes a request, and returns its answer.

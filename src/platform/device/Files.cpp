@@ -29,6 +29,15 @@ fs::path FindPackage() {
   return fs::exists(installed) ? installed : prefix / "assets";
 }
 
+// Goes no deeper than the limit, so that it is safe on any value.
+bool IsNestedDeeperThan(const Json& value, int limit) {
+  if (!value.is_structured()) return false;
+  if (limit == 0) return true;
+  for (const Json& child : value)
+    if (IsNestedDeeperThan(child, limit - 1)) return true;
+  return false;
+}
+
 // The deepest nesting of arrays and objects, outside strings.
 int NestingOf(std::string_view text) {
   int depth = 0, deepest = 0;
@@ -167,6 +176,13 @@ Json Files::ParseJson(std::string_view text) {
   Json value = Json::parse(text, nullptr, false);
   if (value.is_discarded()) throw std::runtime_error("it is not well-formed JSON");
   return value;
+}
+
+std::string Files::StorableJson(const Json& value) {
+  if (IsNestedDeeperThan(value, kJsonDepthLimit))
+    throw std::runtime_error(
+        fmt::format("A value nested more than {} deep is refused.", kJsonDepthLimit));
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace vomple

@@ -47,6 +47,10 @@ struct Files {
   // JSON from a file or from the network. Malformed or too deeply nested text is refused with a
   // std::runtime_error that says which.
   static Json ParseJson(std::string_view text);
+  // The text that stores a value for ParseJson() to read back. A value nested deeper than that
+  // reads is refused with a std::runtime_error, since once stored it would make every read of it
+  // fail.
+  static std::string StorableJson(const Json& value);
   // Far deeper than anything the game writes, and far short of what would exhaust the stack of the
   // code that goes through a value. Whatever is stored for reading with ParseJson() keeps to it.
   static constexpr int kJsonDepthLimit = 200;

@@ -105,15 +105,6 @@ Json Parse(const SQLite::Column& column) {
   }
 }
 
-// Goes no deeper than the limit, so that it is safe on any value.
-bool IsNestedDeeperThan(const Json& value, int limit) {
-  if (!value.is_structured()) return false;
-  if (limit == 0) return true;
-  for (const Json& child : value)
-    if (IsNestedDeeperThan(child, limit - 1)) return true;
-  return false;
-}
-
 }  // namespace
 
 struct CloudFile::Connection {
@@ -176,11 +167,7 @@ void CloudFile::Put(Shelf shelf, const std::string& parent, const std::string& i
     Use(connection_->erase, static_cast<int>(shelf), parent, id)->exec();
     return;
   }
-  // Stored, it would make every later read of its neighbours fail.
-  if (IsNestedDeeperThan(value, Files::kJsonDepthLimit))
-    throw std::runtime_error(
-        fmt::format("A value nested more than {} deep is refused.", Files::kJsonDepthLimit));
-  const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  const std::string text = Files::StorableJson(value);
   Use(connection_->put, static_cast<int>(shelf), parent, id, text)->exec();
 }
 

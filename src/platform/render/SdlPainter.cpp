@@ -36,9 +36,8 @@ Bitmap RenderSliced(const Sprite& sprite, const Stamp& stamp, Pixels pixels) {
 
 // The picture of `op`, turned and mirrored as it says, sampled smoothly into the pixels of `area`.
 // Colours are weighed by their opacity, so that clear pixels leave no dark rim.
-Bitmap TurnedInto(const std::uint32_t* source, int stride, Pixels size, const PaintOp& op,
-                  const SDL_Rect& area) {
-  Bitmap turned(Pixels(area.w, area.h));
+void TurnedInto(const std::uint32_t* source, int stride, Pixels size, const PaintOp& op,
+                const SDL_Rect& area, std::uint32_t* into, int intoStride) {
   const double angle = op.turn * M_PI / 180;
   const auto cosine = static_cast<float>(std::cos(angle)),
              sine = static_cast<float>(std::sin(angle));
@@ -63,7 +62,7 @@ Bitmap TurnedInto(const std::uint32_t* source, int stride, Pixels size, const Pa
   constexpr float kOne = 1 << 16;
   const glm::ivec2 step(glm::round(across * kOne));
   for (int y = 0; y < area.h; ++y) {
-    std::uint32_t* row = turned.Row(y);
+    std::uint32_t* row = into + std::ptrdiff_t(y) * intoStride;
     glm::ivec2 texel(glm::round((origin + down * float(y)) * kOne));
     for (int x = 0; x < area.w; ++x, texel += step) {
       const int u = texel.x >> 16, v = texel.y >> 16;
@@ -117,7 +116,6 @@ Bitmap TurnedInto(const std::uint32_t* source, int stride, Pixels size, const Pa
                channel(sum[1]) << 16 | channel(sum[2]) << 8 | channel(sum[3]);
     }
   }
-  return turned;
 }
 
 }  // namespace
@@ -247,14 +245,29 @@ std::shared_ptr<SDL_Texture> SdlPainter::Sampled(const PaintOp& op, const SDL_Re
   void* source = nullptr;
   SDL_QueryTexture(op.texture.get(), nullptr, nullptr, &width, &height);
   if (SDL_LockTexture(op.texture.get(), nullptr, &source, &pitch) != 0) return nullptr;
-  const Bitmap sampled =
-      TurnedInto(static_cast<const std::uint32_t*>(source), pitch / 4, {width, height}, op, area);
-  SDL_UnlockTexture(op.texture.get());
   SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
-  if (!made) return nullptr;
-  SDL_UpdateTexture(made, nullptr, sampled.Row(0), area.w * 4);
-  if (opaque) *opaque = sampled.Opaque();
+  void* into = nullptr;
+  int intoPitch = 0;
+  // Straight into the new texture's pixels, with no picture in between.
+  if (made && SDL_LockTexture(made, nullptr, &into, &intoPitch) == 0) {
+    auto* pixels = static_cast<std::uint32_t*>(into);
+    TurnedInto(static_cast<const std::uint32_t*>(source), pitch / 4, {width, height}, op, area,
+               pixels, intoPitch / 4);
+    if (opaque) {
+      *opaque = true;
+      for (int y = 0; y < area.h && *opaque; ++y)
+        *opaque = std::all_of(pixels + std::ptrdiff_t(y) * (intoPitch / 4),
+                              pixels + std::ptrdiff_t(y) * (intoPitch / 4) + area.w,
+                              [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    }
+    SDL_UnlockTexture(made);
+  }
+  SDL_UnlockTexture(op.texture.get());
+  if (!into) {
+    if (made) SDL_DestroyTexture(made);
+    return nullptr;
+  }
   return {made, SDL_DestroyTexture};
 }
 

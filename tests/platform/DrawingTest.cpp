@@ -148,5 +148,47 @@ TEST(Drawing, AResizedWindowUnderXvfb) {
   EXPECT_THAT(output, testing::HasSubstr("[  PASSED  ] 1 test")) << output;
 }
 
+TEST_F(DrawingTest, PicturesPosedSmallerTogetherLookAsEachAloneAndLeaveNoStalePixels) {
+  // Pieces of a kind shrink together as they pop, at a size that their texture is not made at.
+  fox->SetActive(false);
+  Root().Holding({Node("left").With<SpriteRenderer>(Sprite("avatars/fox")).At(-2.5f, 3),
+                  Node("right").Holding({
+                      Node("fox").With<SpriteRenderer>(Sprite("avatars/fox")).At(2.5f, 3),
+                      Node("fox").With<SpriteRenderer>(Sprite("avatars/fox")).At(2.5f, 0),
+                      Node("fox").With<SpriteRenderer>(Sprite("avatars/fox")).At(2.5f, -3),
+                  })});
+  const Ref<GameObject> left = Find("left"), right = Find("right");
+  // Until the picture is made at their resting size, the fox's larger one stands in.
+  for (int frame = 0; frame < 4; ++frame) view.Draw();
+  // How far apart two frames are on the left half of the view, where only `left` is drawn.
+  const auto distance = [&](const std::vector<std::uint32_t>& a,
+                            const std::vector<std::uint32_t>& b) {
+    double sum = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (int(i % int(kView.x)) >= kView.x / 2) continue;
+      for (const int shift : {0, 8, 16})
+        sum += std::abs(int(a[i] >> shift & 0xff) - int(b[i] >> shift & 0xff));
+      ++count;
+    }
+    return sum / count;
+  };
+  for (float scale = 0.95f; scale > 0.55f; scale -= 0.07f) {
+    left->pose.transform.scale = Vec2(scale);
+    for (GameObject* piece : right->Children()) piece->pose.transform.scale = Vec2(scale);
+    for (int frame = 0; frame < 2; ++frame) {
+      ASSERT_GT(AreaOf(view.Draw()), 0) << "at " << scale;
+      const std::vector<std::uint32_t> drawn = view.Colours();
+      ASSERT_EQ(drawn, Fresh()) << "at " << scale;
+      right->SetActive(false);
+      const std::vector<std::uint32_t> alone = Fresh();
+      right->SetActive(true);
+      const std::vector<std::uint32_t> ground(alone.size(), alone.back());
+      EXPECT_LT(distance(drawn, alone), distance(drawn, ground) / 3) << "at " << scale;
+      left->localPosition.x += frame == 0 ? 0.05f : -0.05f;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vomple

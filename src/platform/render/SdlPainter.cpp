@@ -16,6 +16,8 @@ constexpr Color kSurround = Color::Hex(0x181238);
 // Textures may hold this many screenfuls of pixels.
 constexpr long kScreensOfTextures = 5;
 constexpr float kLongestTexture = 4096;
+// Resizing a picture ourselves costs about as much as SDL's scaled copies of it, this many times.
+constexpr int kUsesToResize = 4;
 
 // Rounded up, so that pictures laid edge to edge leave no gap.
 Pixels WholePixels(Vec2 size) {
@@ -34,9 +36,8 @@ Bitmap RenderSliced(const Sprite& sprite, const Stamp& stamp, Pixels pixels) {
 
 // The picture of `op`, turned and mirrored as it says, sampled smoothly into the pixels of `area`.
 // Colours are weighed by their opacity, so that clear pixels leave no dark rim.
-Bitmap TurnedInto(const std::uint32_t* source, int stride, Pixels size, const PaintOp& op,
-                  const SDL_Rect& area) {
-  Bitmap turned(Pixels(area.w, area.h));
+void TurnedInto(const std::uint32_t* source, int stride, Pixels size, const PaintOp& op,
+                const SDL_Rect& area, std::uint32_t* into, int intoStride) {
   const double angle = op.turn * M_PI / 180;
   const auto cosine = static_cast<float>(std::cos(angle)),
              sine = static_cast<float>(std::sin(angle));
@@ -57,49 +58,64 @@ Bitmap TurnedInto(const std::uint32_t* source, int stride, Pixels size, const Pa
     return (local + Vec2(op.target.w, op.target.h) * 0.5f) * perPixel - 0.5f;
   };
   const Vec2 origin = texelOf(0, 0), across = texelOf(1, 0) - origin, down = texelOf(0, 1) - origin;
+  // In fixed point, with 16 bits below the point, and weights in 8 bits a side.
+  constexpr float kOne = 1 << 16;
+  const glm::ivec2 step(glm::round(across * kOne));
   for (int y = 0; y < area.h; ++y) {
-    std::uint32_t* row = turned.Row(y);
-    Vec2 texel = origin + down * float(y);
-    for (int x = 0; x < area.w; ++x, texel += across) {
-      const Vec2 low = glm::floor(texel), part = texel - low;
-      const int u = int(low.x), v = int(low.y);
+    std::uint32_t* row = into + std::ptrdiff_t(y) * intoStride;
+    glm::ivec2 texel(glm::round((origin + down * float(y)) * kOne));
+    for (int x = 0; x < area.w; ++x, texel += step) {
+      const int u = texel.x >> 16, v = texel.y >> 16;
       if (u < -1 || v < -1 || u >= size.x || v >= size.y) {
         row[x] = 0;
         continue;
       }
       const bool inside = u >= 0 && v >= 0 && u + 1 < size.x && v + 1 < size.y;
-      const std::uint32_t* top = source + std::size_t(v) * stride + u;
+      const std::uint32_t* top = source + std::ptrdiff_t(v) * stride + u;
       const std::uint32_t corners[4] = {inside ? top[0] : at(u, v), inside ? top[1] : at(u + 1, v),
                                         inside ? top[stride] : at(u, v + 1),
                                         inside ? top[stride + 1] : at(u + 1, v + 1)};
+      const std::uint32_t alphas = corners[0] & corners[1] & corners[2] & corners[3];
       if ((corners[0] | corners[1] | corners[2] | corners[3]) >> 24 == 0) {
         row[x] = 0;
         continue;
       }
-      const float weights[4] = {(1 - part.x) * (1 - part.y), part.x * (1 - part.y),
-                                (1 - part.x) * part.y, part.x * part.y};
-      float sum[4] = {0, 0, 0, 0};
+      const std::uint32_t partX = texel.x >> 8 & 0xff, partY = texel.y >> 8 & 0xff;
+      const std::uint32_t weights[4] = {(256 - partX) * (256 - partY), partX * (256 - partY),
+                                        (256 - partX) * partY, partX * partY};
+      if (alphas >> 24 == 0xff) {
+        // All four are opaque, as most of a picture is: a plain blend of the colours.
+        std::uint32_t sum[3] = {0x8000, 0x8000, 0x8000};
+        for (int corner = 0; corner < 4; ++corner) {
+          const std::uint32_t pixel = corners[corner], weight = weights[corner];
+          sum[0] += weight * (pixel >> 16 & 0xff);
+          sum[1] += weight * (pixel >> 8 & 0xff);
+          sum[2] += weight * (pixel & 0xff);
+        }
+        row[x] = 0xff000000u | (sum[0] >> 16) << 16 | (sum[1] >> 16) << 8 | sum[2] >> 16;
+        continue;
+      }
+      std::uint64_t sum[4] = {0, 0, 0, 0};
       for (int corner = 0; corner < 4; ++corner) {
         const std::uint32_t pixel = corners[corner];
-        const float weight = weights[corner] * float(pixel >> 24);
+        const std::uint64_t weight = std::uint64_t{weights[corner]} * (pixel >> 24);
         sum[0] += weight;
-        sum[1] += weight * float(pixel >> 16 & 0xff);
-        sum[2] += weight * float(pixel >> 8 & 0xff);
-        sum[3] += weight * float(pixel & 0xff);
+        sum[1] += weight * (pixel >> 16 & 0xff);
+        sum[2] += weight * (pixel >> 8 & 0xff);
+        sum[3] += weight * (pixel & 0xff);
       }
-      if (sum[0] < 0.5f) {
+      if (sum[0] < 0x8000) {
         row[x] = 0;
         continue;
       }
-      const float share = 1 / sum[0];
-      const auto channel = [&](float value) {
-        return std::uint32_t(std::min(255.0f, value * share + 0.5f));
+      const float share = 1.0f / float(sum[0]);
+      const auto channel = [&](std::uint64_t value) {
+        return std::uint32_t(std::min(255.0f, float(value) * share + 0.5f));
       };
-      row[x] = std::uint32_t(std::min(255.0f, sum[0] + 0.5f)) << 24 | channel(sum[1]) << 16 |
-               channel(sum[2]) << 8 | channel(sum[3]);
+      row[x] = std::uint32_t(std::min<std::uint64_t>(255, (sum[0] + 0x8000) >> 16)) << 24 |
+               channel(sum[1]) << 16 | channel(sum[2]) << 8 | channel(sum[3]);
     }
   }
-  return turned;
 }
 
 }  // namespace
@@ -130,6 +146,7 @@ std::vector<SDL_Rect> SdlPainter::DrawFrame(bool exact) {
     Shielded([&] { shown.drawable->Draw(*this); });
   }
   textures_.EndFrame(kScreensOfTextures * output.x * output.y);
+  ResizeShared();
 
   if (exact) damage_.Forget();
   std::vector<SDL_Rect> damage = damage_.Compare(std::exchange(ops_, {}), screen_);
@@ -137,8 +154,6 @@ std::vector<SDL_Rect> SdlPainter::DrawFrame(bool exact) {
   if (!keepsPixels_ && !damage.empty()) damage = {screen_};
   Replay(damage);
   ForgetUnprepared();
-  turnedLast_ = std::exchange(turnedNow_, {});
-  restlessLast_ = std::exchange(restlessNow_, {});
   return damage;
 }
 
@@ -204,8 +219,8 @@ void SdlPainter::Run(const PaintOp& op) {
 }
 
 // Turns and mirrors the picture as the call would, once, into a picture the size of all that it
-// reaches: SDL's software renderer turns in several passes over the picture, and in every frame,
-// which is too slow for each piece of a swaying figure.
+// reaches: SDL's software renderer turns in several passes over the picture, which costs more
+// than sampling it once here, even for a picture that turns in every frame.
 SDL_Texture* SdlPainter::Prepare(const PaintOp& op, SDL_Rect& at) {
   const auto found = prepared_.find(op.hash);
   if (found != prepared_.end() && found->second.op == op) {
@@ -216,20 +231,90 @@ SDL_Texture* SdlPainter::Prepare(const PaintOp& op, SDL_Rect& at) {
   unclipped.clip = {-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
   unclipped.Measure();
   at = unclipped.reach;
+  const std::shared_ptr<SDL_Texture> made = Sampled(op, at, nullptr);
+  if (!made) return nullptr;
+  prepared_.insert_or_assign(op.hash, Prepared{op, made, at});
+  return made.get();
+}
+
+// The picture of `op` sampled into a texture of the pixels of `area`.
+std::shared_ptr<SDL_Texture> SdlPainter::Sampled(const PaintOp& op, const SDL_Rect& area,
+                                                 bool* opaque) {
   // A software renderer's texture holds its pixels in memory, where they can be read.
   int width = 0, height = 0, pitch = 0;
   void* source = nullptr;
   SDL_QueryTexture(op.texture.get(), nullptr, nullptr, &width, &height);
   if (SDL_LockTexture(op.texture.get(), nullptr, &source, &pitch) != 0) return nullptr;
-  const Bitmap turned =
-      TurnedInto(static_cast<const std::uint32_t*>(source), pitch / 4, {width, height}, op, at);
-  SDL_UnlockTexture(op.texture.get());
   SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, at.w, at.h);
-  if (!made) return nullptr;
-  SDL_UpdateTexture(made, nullptr, turned.Row(0), at.w * 4);
-  prepared_.insert_or_assign(op.hash, Prepared{op, {made, SDL_DestroyTexture}, at});
-  return made;
+                                        SDL_TEXTUREACCESS_STREAMING, area.w, area.h);
+  void* into = nullptr;
+  int intoPitch = 0;
+  // Straight into the new texture's pixels, with no picture in between.
+  if (made && SDL_LockTexture(made, nullptr, &into, &intoPitch) == 0) {
+    auto* pixels = static_cast<std::uint32_t*>(into);
+    TurnedInto(static_cast<const std::uint32_t*>(source), pitch / 4, {width, height}, op, area,
+               pixels, intoPitch / 4);
+    if (opaque) {
+      *opaque = true;
+      for (int y = 0; y < area.h && *opaque; ++y)
+        *opaque = std::all_of(pixels + std::ptrdiff_t(y) * (intoPitch / 4),
+                              pixels + std::ptrdiff_t(y) * (intoPitch / 4) + area.w,
+                              [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    }
+    SDL_UnlockTexture(made);
+  }
+  SDL_UnlockTexture(op.texture.get());
+  if (!into) {
+    if (made) SDL_DestroyTexture(made);
+    return nullptr;
+  }
+  return {made, SDL_DestroyTexture};
+}
+
+// Swaps scaled copies for plain ones from resized textures, where one serves several calls: made
+// when enough calls draw a picture at one size in a frame, and kept while any call still does.
+void SdlPainter::ResizeShared() {
+  std::map<SizeKey, int> uses;
+  for (const Scaled& scaled : scaled_) ++uses[scaled.key];
+  std::set<SizeKey> seen;
+  for (const Scaled& scaled : scaled_) {
+    seen.insert(scaled.key);
+    auto found = resized_.find(scaled.key);
+    if (found == resized_.end()) {
+      if (uses[scaled.key] < kUsesToResize) continue;
+      const auto [_, width, height] = scaled.key;
+      const Vec2 scale = Vec2(width, height) / Vec2(scaled.source.size);
+      const Vec2 corner(scaled.source.visible.corner), visible(scaled.source.visible.size);
+      const Pixels low(glm::floor(corner * scale)),
+          high(glm::min(Vec2(width, height), glm::ceil((corner + visible) * scale)));
+      const SDL_Rect area{low.x, low.y, std::max(1, high.x - low.x), std::max(1, high.y - low.y)};
+      PaintOp from{.texture = scaled.source.pixels,
+                   .target = {corner.x * scale.x, corner.y * scale.y, visible.x * scale.x,
+                              visible.y * scale.y}};
+      bool opaque = false;
+      std::shared_ptr<SDL_Texture> made = Sampled(from, area, &opaque);
+      if (!made) continue;
+      TextureCache::Texture texture{.pixels = std::move(made),
+                                    .size = {width, height},
+                                    .visible = {low, {area.w, area.h}},
+                                    .opaque = opaque,
+                                    .lastUsed = 0,
+                                    // Apart from the cache's own uploads.
+                                    .upload = ++resizes_ | std::uint64_t{1} << 63};
+      found = resized_.emplace(scaled.key, std::move(texture)).first;
+    }
+    const TextureCache::Texture& texture = found->second;
+    PaintOp& op = ops_[scaled.op];
+    const Vec2 topLeft = Snapped(scaled.centre - scaled.size * 0.5f) + Vec2(texture.visible.corner);
+    op.texture = texture.pixels;
+    op.upload = texture.upload;
+    op.target = {topLeft.x, topLeft.y, float(texture.visible.size.x),
+                 float(texture.visible.size.y)};
+    if (texture.opaque && op.color.a == 255) op.blend = SDL_BLENDMODE_NONE;
+    op.Measure();
+  }
+  std::erase_if(resized_, [&](const auto& entry) { return !seen.contains(entry.first); });
+  scaled_.clear();
 }
 
 // Keeps only what the last frame drew.
@@ -243,16 +328,7 @@ void SdlPainter::ForgetUnprepared() {
 
 void SdlPainter::Queue(PaintOp op) {
   op.clip = clip_;
-  const bool turned = std::exchange(op.prepared, false);
   op.Measure();
-  if (turned) {
-    const std::size_t call = op.hash;
-    turnedNow_.insert(call);
-    const bool changed = !turnedLast_.contains(call);
-    if (changed) restlessNow_.insert(op.upload);
-    op.prepared = !changed || !restlessLast_.contains(op.upload);
-    if (op.prepared) op.Measure();
-  }
   if (!SDL_RectEmpty(&op.reach)) ops_.push_back(std::move(op));
 }
 
@@ -366,9 +442,15 @@ void SdlPainter::Copy(const TextureCache::Texture& texture, Vec2 centre, Vec2 si
     op.turn = -turn;
     op.flip = SDL_RendererFlip((size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                                (size.y < 0 ? SDL_FLIP_VERTICAL : 0));
-    op.prepared = software_ && op.turn != 0;
+    op.prepared = software_ && (op.turn != 0 || op.flip != SDL_FLIP_NONE);
+    if (software_ && !exact_ && op.turn == 0 && op.flip == SDL_FLIP_NONE) {
+      const Pixels pixels = WholePixels(size);
+      scaled_.push_back({ops_.size(), {texture.upload, pixels.x, pixels.y}, texture, centre, size});
+    }
   }
+  const std::size_t queued = ops_.size();
   Queue(std::move(op));
+  if (ops_.size() == queued && !scaled_.empty() && scaled_.back().op == queued) scaled_.pop_back();
 }
 
 void SdlPainter::Fill(const Rect& area, Color color) {

@@ -1,6 +1,9 @@
 // Draws the running scene with an SDL renderer, centred in its output.
 #pragma once
 
+#include <map>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -40,6 +43,8 @@ class SdlPainter : private Painter {
   void Replay(const std::vector<SDL_Rect>& damage);
   void Run(const PaintOp& op);
   SDL_Texture* Prepare(const PaintOp& op, SDL_Rect& at);
+  std::shared_ptr<SDL_Texture> Sampled(const PaintOp& op, const SDL_Rect& area, bool* opaque);
+  void ResizeShared();
   void ForgetUnprepared();
   void Paint(TextureCache::Subject subject, const Stamp& stamp, const Render& render);
   void Copy(const TextureCache::Texture& texture, Vec2 centre, Vec2 size, float turn, Color tint);
@@ -70,10 +75,19 @@ class SdlPainter : private Painter {
   };
   std::unordered_map<std::size_t, Prepared> prepared_;
   SDL_Rect replayClip_{};
-  // The turned calls of the last frame, and the pictures that were turned anew in it: a picture
-  // that turns in every frame is turned as it is drawn, since making it first would cost more.
-  std::unordered_set<std::size_t> turnedLast_, turnedNow_;
-  std::unordered_set<std::uint64_t> restlessLast_, restlessNow_;
+  // Pictures drawn at a size that their texture is not made at, by upload and size in pixels. In
+  // software, a scaled copy costs several times a plain one, so a picture drawn at one size by
+  // several calls is resized once into a texture of that size.
+  using SizeKey = std::tuple<std::uint64_t, int, int>;
+  struct Scaled {
+    std::size_t op;
+    SizeKey key;
+    TextureCache::Texture source;
+    Vec2 centre, size;
+  };
+  std::vector<Scaled> scaled_;
+  std::map<SizeKey, TextureCache::Texture> resized_;
+  std::uint64_t resizes_ = 0;
 };
 
 }  // namespace vomple

@@ -175,7 +175,7 @@ TEST(SignIn, ARefusedOrCancelledDialogLeavesTheLoginScreenUsable) {
 
 TEST(SignIn, TheDialogSaysWhereTheNameGoes) {
   const std::string local = "A local stand-in: nothing leaves this computer.";
-  const std::string shared = "A stand-in: the name and password go to this game's own cloud.";
+  const std::string shared = "A stand-in: name and password go to this game's cloud.";
   const bool onServer = !ServerCloud::address.empty();
   GameRun game;
   for (const char* provider : {"Facebook", "Apple"}) {

@@ -60,7 +60,7 @@ Node Content(const StandInDialog& dialog, Replier& replier) {
   const auto choose = [&](Choice choice) { return Bind(replier, &Replier::Choose, choice); };
   // Only a cloud that others share asks for a password, and the sign-in goes to it.
   Nodes parts = {Label(dialog.asksForPassword
-                           ? "A stand-in: the name and password go to this game's own cloud."
+                           ? "A stand-in: name and password go to this game's cloud."
                            : "A local stand-in: nothing leaves this computer.",
                        Ink(30))};
   if (const auto picture = Sprite::Decode(dialog.picture))

@@ -246,6 +246,14 @@ std::string RemoteAuth::LeftBehindToken() const {
   return leftBehind_.empty() ? "" : leftBehind_.front().token;
 }
 
+// In both databases, the second part of a path to a player's data is that player's id.
+const std::string& RemoteAuth::TokenFor(const std::string& path) const {
+  if (leftBehind_.empty() || leftBehind_.front().token.empty()) return token_;
+  const std::size_t start = path.find('/') + 1, end = path.find('/', start);
+  if (start == 0 || path.compare(start, end - start, leftBehind_.front().user) != 0) return token_;
+  return leftBehind_.front().token;
+}
+
 void RemoteAuth::LeaveBehind(Departed departed) {
   if (std::ranges::none_of(leftBehind_,
                            [&](const Departed& had) { return had.user == departed.user; }))

@@ -37,6 +37,9 @@ class RemoteAuth : public Auth {
   // What a request issued now carries: the token of the signed-in user, or of the one just
   // deleted, which the back end lets reach the data left behind. Empty when there is none.
   const std::string& CurrentToken() const { return token_; }
+  // What a request about the data at `path` carries: for the data of the first user left behind,
+  // the token that reaches it, which a user signed in since may not.
+  const std::string& TokenFor(const std::string& path) const;
 
  private:
   struct Session {

@@ -72,10 +72,14 @@ void PassOnFriends(const std::string& user, const std::string& heir, std::functi
         if (!had.Ok()) return Finish(had);
         auto failure = std::make_shared<Outcome>();
         auto counting = std::make_shared<std::vector<std::string>>();
+        const auto counted = [heir](const Document& friendship) {
+          return friendship.id != heir &&
+                 friendship.fields.Child(SocialDocument::kIsFriend).Bool() == true;
+        };
+        if (std::ranges::none_of(had.value, counted)) return then();
         for (const Document& friendship : had.value) {
           const std::string friendId = friendship.id;
-          if (friendId == heir || friendship.fields.Child(SocialDocument::kIsFriend).Bool() != true)
-            continue;
+          if (!counted(friendship)) continue;
           // A friend without a document of her own can be written to no more.
           auto present = std::make_shared<bool>(false);
           Globals::FirestoreInstance->Read(SocialDocument::PathOf(friendId),
@@ -95,6 +99,7 @@ void PassOnFriends(const std::string& user, const std::string& heir, std::functi
         Globals::FirestoreInstance->ReadAll(
             SocialDocument::FriendsOf(user), [=](const Result<std::vector<Document>>&) {
               if (!failure->Ok()) return Finish(*failure);
+              if (counting->empty()) return then();
               for (const std::string& friendId : *counting) {
                 Globals::FirestoreInstance->Merge(SocialDocument::FriendEntry(friendId, heir),
                                                   isFriend, Noting(failure));

@@ -27,19 +27,6 @@ void CopyInto(const std::string& collection, const std::vector<Document>& docume
       Services::Get().documents.Merge(collection + "/" + document.id, document.fields.Raw());
 }
 
-// A friendship counts from both sides, and the friend's side still names the guest. The friend
-// who counted the guest counts the account from now on.
-void KeepFriendOfGuest(const Document& friendship, const std::string& guestId) {
-  if (friendship.id == OwnId() || friendship.fields.Child(SocialDocument::kIsFriend).Bool() != true)
-    return;
-  const std::string friendId = friendship.id;
-  Services::Get().documents.Read(SocialDocument::FriendEntry(friendId, guestId),
-                                 [friendId](const Result<Snapshot>& entry) {
-                                   if (entry.value.Child(SocialDocument::kIsFriend).Bool() == true)
-                                     FirebaseAuthHandler::AddFriend(friendId, OwnId());
-                                 });
-}
-
 }  // namespace
 
 void FirestoreManager::Awake() {
@@ -86,7 +73,6 @@ void FirestoreManager::PostGuestReferredListToFb() {
   if (guestId_ != OwnId()) {
     CopyInto(SocialDocument::ReferralsOf(OwnId()), referredUsers);
     CopyInto(SocialDocument::FriendsOf(OwnId()), friendList);
-    for (const Document& friendship : friendList) KeepFriendOfGuest(friendship, guestId_);
   }
   referredUsers.clear();
   friendList.clear();

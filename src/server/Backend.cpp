@@ -434,17 +434,23 @@ void Backend::State::RouteAccounts() {
          store.Put(Shelf::Accounts, kSessions, caller.sessionKey, session);
          return Json::object();
        });
-  // The token lives on, so that the device may still read and remove the user's data.
+  // The token lives on, so that the device may still read and remove the user's data. One that
+  // still reaches a user left behind before, whose data is yet to go, goes on reaching that one,
+  // and the deleted user's data is reached with a new token.
   Post("auth/delete", Access::Write,
-       [](const Json&, Caller& caller, CloudData& data, PostgresStore& store) {
+       [this](const Json&, Caller& caller, CloudData& data, PostgresStore& store) {
          const Identity& who = DemandSignedIn(caller);
          if (UnixTime() - caller.session.Child("began").Real().value_or(0) > kRecentSignInSeconds)
            throw Refused(403, "This needs a recent sign-in.");
          CloudAccounts::EraseUser(store, who.userId);
          data.SetDeparted(who.userId, true);
+         const std::string& earlier = who.formerUserId;
+         const bool reachesEarlier =
+             !earlier.empty() && earlier != who.userId && data.IsDeparted(earlier);
          store.Put(Shelf::Accounts, kSessions, caller.sessionKey,
-                   {{"user", ""}, {"former", who.userId}, {"began", 0}});
-         return Json::object();
+                   {{"user", ""}, {"former", reachesEarlier ? earlier : who.userId}, {"began", 0}});
+         if (!reachesEarlier) return Json::object();
+         return Json{{"token", OpenSession(store, "", who.userId, false)}};
        });
   // A user left behind whose data is still to be removed stays in the device's reach, as after a
   // deletion: the session acts for nobody, but keeps its way to that data.

@@ -285,6 +285,42 @@ TEST_F(AccountTest, AGuestLeftBehindIsRemovedAfterALogout) {
   EXPECT_FALSE(HasAccount(device, guest));
 }
 
+// The device has both the guest and the account that took it over to remove when the account is
+// deleted before the guest's data could go, and removes both, each in turn, also when someone has
+// signed in since.
+TEST_F(AccountTest, AGuestLeftBehindIsRemovedAfterItsAccountIsDeleted) {
+  for (const bool signedInSince : {false, true}) {
+    SCOPED_TRACE(signedInSince);
+    StartAsGuest();
+    Connect("Apple");
+    // As many as the choice reads, and the removal's read of the guest's referrals after them.
+    game->Do("fail read 5");
+    PressAndSettle("KeepAccount");
+    const std::string account = RecordOf(*game)["UserId"];
+    ASSERT_EQ(Services::Get().auth.LeftBehind(), guest);
+    EXPECT_NE(Document(guest), nullptr);
+
+    PressInSettings("DeleteAccount");
+    // The removal's read of the guest's referrals, so that both wait for the next start.
+    game->Do("fail read 1");
+    PressAndSettle("ConfirmDelete");
+    ASSERT_TRUE(game->CanPress("Guest"));
+    EXPECT_EQ(Services::Get().auth.LeftBehind(), guest);
+    if (signedInSince) SignInAsGuest(*game);
+    game.reset();
+    game.emplace(device.options);
+    EXPECT_TRUE(game->driver.WaitUntil(
+        [&] { return game->CanPress(signedInSince ? "Play" : "Guest"); }, 10));
+    game->Wait(1);
+    EXPECT_EQ(Services::Get().auth.LeftBehind(), "");
+    for (const std::string& user : {guest, account}) {
+      EXPECT_EQ(Document(user), nullptr) << user;
+      EXPECT_EQ(Node(user), nullptr) << user;
+      EXPECT_FALSE(HasAccount(device, user)) << user;
+    }
+  }
+}
+
 // The device keeps no password from run to run, so a cloud that asks for one asks for it again.
 TEST_F(AccountTest, AnAppleLoginAfterARestartReachesTheSameAccount) {
   const std::string id = StartAs("Apple");

@@ -15,6 +15,7 @@
 #include "state/SceneNames.h"
 #include "support/HomeRun.h"
 #include "support/LoopbackServer.h"
+#include "support/ServerCloud.h"
 
 namespace vomple {
 namespace {
@@ -170,6 +171,20 @@ TEST(SignIn, ARefusedOrCancelledDialogLeavesTheLoginScreenUsable) {
       EXPECT_FALSE(game.Shows("Try Again!")) << provider << " " << answer;
       EXPECT_TRUE(game.CanPress("Guest"));
     }
+}
+
+TEST(SignIn, TheDialogSaysWhereTheNameGoes) {
+  const std::string local = "A local stand-in: nothing leaves this computer.";
+  const std::string shared = "A stand-in: name and password go to this game's cloud.";
+  const bool onServer = !ServerCloud::address.empty();
+  GameRun game;
+  for (const char* provider : {"Facebook", "Apple"}) {
+    game.Press(provider);
+    EXPECT_TRUE(game.ShowsSoon(onServer ? shared : local)) << provider;
+    EXPECT_FALSE(game.Shows(onServer ? local : shared)) << provider;
+    game.Press("StandInCancel");
+    game.Wait(3);
+  }
 }
 
 TEST(SignIn, ARecordThatCouldNotBeWrittenOpensNoHomeAndLeavesNothingBehind) {

@@ -153,6 +153,35 @@ TEST_F(TwoPlayers, AGuestWhoSignsInToAnAccountOfOldKeepsTheirFriends) {
   }
 }
 
+// The answers to a guest's sign-in come spread over time. A friend who looks at her list between
+// any two of them still finds the account there in the end, whichever progress is kept.
+TEST_F(TwoPlayers, AFriendWhoLooksWhileAGuestSignsInKeepsTheFriendship) {
+  for (const std::string keep : {"KeepGuest", "KeepAccount"}) {
+    Player ann = Join("Ann" + keep);
+    Player bob = Join("Bob" + keep);
+    for (const auto& [one, other] : {std::pair(&ann, &bob), std::pair(&bob, &ann)})
+      ann.Do("put UsersList/" + one->id + "/FriendsList/" + other->id + " {\"IsFriend\":true}");
+    ann.Press({"Friends"});
+    ASSERT_THAT(ann.Sees(), Contains("Bob" + keep));
+    ann.Press({"CloseFriends"});
+    bob.Press({"Settings", "ConnectFacebook"});
+    bob.TypeSignIn("Robert" + keep);
+    bob.Press({"StandInConfirm"});
+    bob.Do("press " + keep);
+    // Ann loads her list after each step in which Bob's game hears from the cloud.
+    for (int step = 0; step < 30; ++step) {
+      bob.Do("wait 0.017");
+      ann.Press({"Friends", "CloseFriends"});
+    }
+    bob.Press({"CloseSettings"});
+
+    ann.Press({"Friends"});
+    EXPECT_THAT(ann.Sees(), Contains("Robert" + keep)) << keep;
+    bob.Press({"Friends"});
+    EXPECT_THAT(bob.Sees(), Contains("Ann" + keep)) << keep;
+  }
+}
+
 TEST_F(TwoPlayers, OneAccountOnTwoDevicesKeepsWhatEachStored) {
   Player ann = Join("Ann");
   // A second device that is signed in to the same account.

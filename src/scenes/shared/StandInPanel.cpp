@@ -58,7 +58,11 @@ class Replier : public Component {
 
 Node Content(const StandInDialog& dialog, Replier& replier) {
   const auto choose = [&](Choice choice) { return Bind(replier, &Replier::Choose, choice); };
-  Nodes parts = {Label("A local stand-in: nothing leaves this computer.", Ink(30))};
+  // Only a cloud that others share asks for a password, and the sign-in goes to it.
+  Nodes parts = {Label(dialog.asksForPassword
+                           ? "A stand-in: name and password go to this game's cloud."
+                           : "A local stand-in: nothing leaves this computer.",
+                       Ink(30))};
   if (const auto picture = Sprite::Decode(dialog.picture))
     parts.push_back(Space(400, 400).Holding({Art(*picture, 340), Art("ui/avatar-frame", 408)}));
   parts.push_back(Label(dialog.message)

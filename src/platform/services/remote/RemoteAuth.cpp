@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Files.h"
@@ -56,11 +57,6 @@ RemoteAuth::RemoteAuth(RemoteCloud& cloud, DeviceMemory& memory, AnswerQueue& an
       memory_(memory),
       answers_(answers),
       credentialFile_(std::move(profile) / "cloud-credential") {
-  // A guest left behind is kept with its heir; an older game kept the user alone, as a text.
-  const Snapshot departed = memory_.Get(kLeftBehindKey);
-  leftBehind_ = departed.Raw().is_string() ? departed.Text() : departed.Child("user").Text();
-  leftBehindHeir_ = departed.Child("heir").Text();
-  const Snapshot stored = memory_.Get(kMemoryKey);
   Json kept;
   try {
     kept = Files::ParseJson(Files::Read(credentialFile_).value_or("null"));
@@ -68,10 +64,22 @@ RemoteAuth::RemoteAuth(RemoteCloud& cloud, DeviceMemory& memory, AnswerQueue& an
     Log::Warn("The cloud credential is refused: {}.", error.what());
   }
   const Snapshot credential(kept);
-  if (credential.Child("token").Text().empty()) return;
-  if (credential.Child("cloud").Text() != cloud_.Address()) return;
-  // With nobody signed in, the token is a deleted user's, kept for the data left behind.
-  token_ = credential.Child("token").Text();
+  const bool ours = credential.Child("cloud").Text() == cloud_.Address();
+  const std::string token = ours ? credential.Child("token").Text() : "";
+  // The users left behind, each with its heir and the token that reaches it. An older game kept
+  // one, as a text or alone, and reached it with the one token it kept.
+  const Json departed = memory_.Get(kLeftBehindKey).Raw();
+  for (const Json& entry : departed.is_array() ? departed : Json::array({departed})) {
+    const Snapshot one(entry);
+    const std::string user = entry.is_string() ? one.Text() : one.Child("user").Text();
+    const std::string reach = ours ? credential.Child("leftBehind").Child(user).Text() : "";
+    if (!user.empty())
+      leftBehind_.push_back({user, one.Child("heir").Text(), reach.empty() ? token : reach});
+  }
+  if (token.empty()) return;
+  // With nobody signed in, the token is that of a user left behind, kept for their data.
+  token_ = token;
+  const Snapshot stored = memory_.Get(kMemoryKey);
   if (stored.Child("id").Text().empty()) return;
   session_ = {UserOf(stored), token_, stored.Child("since").Real().value_or(0)};
   // Killed in a trial, or before the cloud heard that it ended: the guest plays on.
@@ -105,7 +113,7 @@ void RemoteAuth::SignInOverGuest(Credential credential, OnResult<AuthUser> done)
 void RemoteAuth::Enter(const std::string& operation, Json body, bool overGuest,
                        OnResult<AuthUser> done) {
   const bool trial = overGuest && session_ && session_->user.anonymous && !waitingGuest_;
-  const std::string asker = trial ? session_->token : (leftBehind_.empty() ? "" : token_);
+  const std::string asker = trial ? session_->token : LeftBehindToken();
   cloud_.Call(
       operation, std::move(body), asker, Access::Write,
       [this, trial, done](const Result<Json>& answer) {
@@ -127,9 +135,9 @@ void RemoteAuth::Enter(const std::string& operation, Json body, bool overGuest,
 void RemoteAuth::SignOut() {
   const bool signsOut = session_ && !waitingGuest_;
   if (signsOut) cloud_.Call("auth/signout", Json::object(), session_->token, Access::Write, {});
-  // The token stays as the way to the data of a user left behind, which the back end keeps open
-  // for it, as it does after a deletion.
-  if (session_ && !(signsOut && !leftBehind_.empty())) token_.clear();
+  // A token stays as the way to the data of a user left behind, which the back end keeps open for
+  // it, as it does after a deletion.
+  token_ = LeftBehindToken();
   session_.reset();
   waitingGuest_.reset();
   Remember();
@@ -142,9 +150,7 @@ void RemoteAuth::KeepAccount() {
   cloud_.Call("auth/keep", Json::object(), token_, Access::Write, [](const Result<Json>& answer) {
     if (!answer.Ok()) Log::Warn("The guest's account stays for now: {}", answer.error);
   });
-  leftBehind_ = guest;
-  leftBehindHeir_ = session_ ? session_->user.id : "";
-  Remember();
+  LeaveBehind({guest, session_ ? session_->user.id : "", token_});
 }
 
 void RemoteAuth::ReturnToGuest() {
@@ -185,20 +191,24 @@ void RemoteAuth::Reauthenticate(Credential credential, OnResult<AuthUser> done) 
               });
 }
 
-// The token outlives the user, so that the device may still read and remove their data.
+// The token outlives the user, so that the device may still read and remove their data. A user
+// left behind whom it reached stays in its reach, and then the back end gives the deleted user a
+// token of their own.
 void RemoteAuth::DeleteUser(OnDone done) {
   if (!session_) return answers_.Answer(done, Outcome::Failure(kNobody));
   const std::string token = session_->token;
   cloud_.Call("auth/delete", Json::object(), token, Access::Write,
               [this, done, token](const Result<Json>& answer) {
                 if (answer.Ok()) {
-                  if (session_) {
-                    leftBehind_ = session_->user.id;
-                    leftBehindHeir_.clear();
-                  }
+                  const std::string own = Snapshot(answer.value).Child("token").Text();
+                  // Otherwise those whom the token reached are gone from the cloud already.
+                  if (own.empty())
+                    std::erase_if(leftBehind_,
+                                  [&](const Departed& had) { return had.token == token; });
+                  if (session_) LeaveBehind({session_->user.id, "", own.empty() ? token : own});
                   session_.reset();
                   waitingGuest_.reset();
-                  token_ = token;
+                  token_ = LeftBehindToken();
                   Remember();
                 }
                 if (done) done(answer);
@@ -206,14 +216,13 @@ void RemoteAuth::DeleteUser(OnDone done) {
 }
 
 void RemoteAuth::ForgetLeftBehind(OnDone done) {
-  const std::string user = leftBehind_;
+  const std::string user = LeftBehind();
   if (user.empty()) return answers_.Answer(done, Outcome::Success());
-  cloud_.Call("auth/forget", {{"user", user}}, token_, Access::Write,
+  cloud_.Call("auth/forget", {{"user", user}}, LeftBehindToken(), Access::Write,
               [this, done, user](const Result<Json>& answer) {
-                if (answer.Ok() && leftBehind_ == user) {
-                  leftBehind_.clear();
-                  leftBehindHeir_.clear();
-                  if (!session_) token_.clear();
+                if (answer.Ok() && LeftBehind() == user) {
+                  leftBehind_.erase(leftBehind_.begin());
+                  if (!session_) token_ = LeftBehindToken();
                   Remember();
                 }
                 if (done) done(Outcome(answer));
@@ -225,8 +234,35 @@ void RemoteAuth::IdToken(OnResult<std::string> done) {
                                  : Result<std::string>(Outcome::Failure(kNobody)));
 }
 
-// The sign-in and the user left behind in one write, so that a kill never leaves a device signed
-// in as a user that it is to remove.
+std::string RemoteAuth::LeftBehind() const {
+  return leftBehind_.empty() ? "" : leftBehind_.front().user;
+}
+
+std::string RemoteAuth::LeftBehindHeir() const {
+  return leftBehind_.empty() ? "" : leftBehind_.front().heir;
+}
+
+std::string RemoteAuth::LeftBehindToken() const {
+  return leftBehind_.empty() ? "" : leftBehind_.front().token;
+}
+
+// In both databases, the second part of a path to a player's data is that player's id.
+const std::string& RemoteAuth::TokenFor(const std::string& path) const {
+  if (leftBehind_.empty() || leftBehind_.front().token.empty()) return token_;
+  const std::size_t start = path.find('/') + 1, end = path.find('/', start);
+  if (start == 0 || path.compare(start, end - start, leftBehind_.front().user) != 0) return token_;
+  return leftBehind_.front().token;
+}
+
+void RemoteAuth::LeaveBehind(Departed departed) {
+  if (std::ranges::none_of(leftBehind_,
+                           [&](const Departed& had) { return had.user == departed.user; }))
+    leftBehind_.push_back(std::move(departed));
+  Remember();
+}
+
+// The sign-in and the users left behind in one write, so that a kill never leaves a device signed
+// in as a user that it is to remove. Their tokens go with the sign-in's, in the owner's file.
 void RemoteAuth::Remember() {
   const std::optional<Session>& lasting = waitingGuest_ ? waitingGuest_ : session_;
   Json signedIn;
@@ -236,18 +272,22 @@ void RemoteAuth::Remember() {
                 {"anonymous", lasting->user.anonymous},
                 {"since", lasting->began},
                 {"trial", waitingGuest_.has_value() || returning_}};
-  Json departed;
-  if (!leftBehind_.empty())
-    departed = leftBehindHeir_.empty() ? Json{{"user", leftBehind_}}
-                                       : Json{{"user", leftBehind_}, {"heir", leftBehindHeir_}};
+  Json departed, reach;
+  for (const Departed& user : leftBehind_) {
+    departed.push_back(user.heir.empty() ? Json{{"user", user.user}}
+                                         : Json{{"user", user.user}, {"heir", user.heir}});
+    reach[user.user] = user.token;
+  }
   memory_.Set({{kMemoryKey, signedIn}, {kLeftBehindKey, departed}});
-  const std::string token = lasting ? lasting->token : (leftBehind_.empty() ? "" : token_);
+  const std::string token = lasting ? lasting->token : LeftBehindToken();
   if (token.empty()) {
     std::error_code ignored;
     std::filesystem::remove(credentialFile_, ignored);
     return;
   }
-  WriteOwnerOnly(credentialFile_, Json{{"cloud", cloud_.Address()}, {"token", token}}.dump());
+  Json kept = {{"cloud", cloud_.Address()}, {"token", token}};
+  if (!reach.is_null()) kept["leftBehind"] = reach;
+  WriteOwnerOnly(credentialFile_, kept.dump());
 }
 
 }  // namespace vomple

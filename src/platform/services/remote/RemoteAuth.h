@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/services/Auth.h"
 #include "platform/services/local/DeviceMemory.h"
@@ -28,14 +29,17 @@ class RemoteAuth : public Auth {
   void ReturnToGuest() override;
   void Reauthenticate(Credential credential, OnResult<AuthUser> done) override;
   void DeleteUser(OnDone done) override;
-  std::string LeftBehind() const override { return leftBehind_; }
-  std::string LeftBehindHeir() const override { return leftBehindHeir_; }
+  std::string LeftBehind() const override;
+  std::string LeftBehindHeir() const override;
   void ForgetLeftBehind(OnDone done) override;
   void IdToken(OnResult<std::string> done) override;
 
   // What a request issued now carries: the token of the signed-in user, or of the one just
   // deleted, which the back end lets reach the data left behind. Empty when there is none.
   const std::string& CurrentToken() const { return token_; }
+  // What a request about the data at `path` carries: for the data of the first user left behind,
+  // the token that reaches it, which a user signed in since may not.
+  const std::string& TokenFor(const std::string& path) const;
 
  private:
   struct Session {
@@ -43,8 +47,15 @@ class RemoteAuth : public Auth {
     std::string token;
     double began = 0;  // Unix time
   };
+  struct Departed {
+    std::string user, heir;
+    std::string token;  // a token whose session the back end lets reach the user's data
+  };
 
   void Enter(const std::string& operation, Json body, bool overGuest, OnResult<AuthUser> done);
+  void LeaveBehind(Departed departed);
+  // The token that reaches the data of the first user left behind; empty when there is none.
+  std::string LeftBehindToken() const;
   void Remember();
   void ComeBack();
 
@@ -56,8 +67,7 @@ class RemoteAuth : public Auth {
   std::optional<Session> waitingGuest_;  // during a trial
   bool returning_ = false;               // from a trial, until the cloud has heard
   std::string token_;
-  std::string leftBehind_;
-  std::string leftBehindHeir_;  // the account that took over the guest left behind
+  std::vector<Departed> leftBehind_;  // in the order they left
 };
 
 }  // namespace vomple

@@ -49,20 +49,20 @@ std::vector<Document> DocumentsOf(const Json& map) {
 }  // namespace
 
 void RemoteRealtimeDatabase::Read(std::string path, OnResult<Snapshot> done) {
-  cloud_.Call("db/read", {{"path", path}}, auth_.CurrentToken(), Access::Read, Value(done));
+  cloud_.Call("db/read", {{"path", path}}, auth_.TokenFor(path), Access::Read, Value(done));
 }
 
 void RemoteRealtimeDatabase::Update(std::string path, const Json& children, OnDone done) {
-  cloud_.Call("db/update", {{"path", path}, {"children", children}}, auth_.CurrentToken(),
+  cloud_.Call("db/update", {{"path", path}, {"children", children}}, auth_.TokenFor(path),
               Access::Write, Plain(done));
 }
 
 void RemoteRealtimeDatabase::Remove(std::string path, OnDone done) {
-  cloud_.Call("db/remove", {{"path", path}}, auth_.CurrentToken(), Access::Write, Plain(done));
+  cloud_.Call("db/remove", {{"path", path}}, auth_.TokenFor(path), Access::Write, Plain(done));
 }
 
 void RemoteRealtimeDatabase::Transact(std::string path, Compose compose, OnResult<Snapshot> done) {
-  Attempt(std::move(path), std::move(compose), std::move(done), auth_.CurrentToken(),
+  Attempt(std::move(path), std::move(compose), std::move(done), auth_.TokenFor(path),
           kTransactionAttempts);
 }
 
@@ -99,11 +99,12 @@ void RemoteRealtimeDatabase::Attempt(std::string path, Compose compose, OnResult
 }
 
 void RemoteDocumentDatabase::Read(std::string document, OnResult<Snapshot> done) {
-  cloud_.Call("doc/read", {{"path", document}}, auth_.CurrentToken(), Access::Read, Value(done));
+  cloud_.Call("doc/read", {{"path", document}}, auth_.TokenFor(document), Access::Read,
+              Value(done));
 }
 
 void RemoteDocumentDatabase::ReadAll(std::string collection, OnResult<std::vector<Document>> done) {
-  cloud_.Call("doc/list", {{"path", collection}}, auth_.CurrentToken(), Access::Read,
+  cloud_.Call("doc/list", {{"path", collection}}, auth_.TokenFor(collection), Access::Read,
               [done](const Result<Json>& answer) {
                 if (!done) return;
                 if (!answer.Ok()) return done(Outcome(answer));
@@ -112,12 +113,13 @@ void RemoteDocumentDatabase::ReadAll(std::string collection, OnResult<std::vecto
 }
 
 void RemoteDocumentDatabase::Merge(std::string document, const Json& fields, OnDone done) {
-  cloud_.Call("doc/merge", {{"path", document}, {"fields", fields}}, auth_.CurrentToken(),
+  cloud_.Call("doc/merge", {{"path", document}, {"fields", fields}}, auth_.TokenFor(document),
               Access::Write, Plain(done));
 }
 
 void RemoteDocumentDatabase::Delete(std::string document, OnDone done) {
-  cloud_.Call("doc/delete", {{"path", document}}, auth_.CurrentToken(), Access::Write, Plain(done));
+  cloud_.Call("doc/delete", {{"path", document}}, auth_.TokenFor(document), Access::Write,
+              Plain(done));
 }
 
 Subscription RemoteDocumentDatabase::Listen(std::string document,

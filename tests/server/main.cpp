@@ -50,12 +50,10 @@ class EmptiesTheCloud : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   using namespace vomple;
   testing::InitGoogleMock(&argc, argv);
-  // Only the embedded cloud has a folder of its own, which a test can damage. A device on a server
-  // keeps only the last player that it has yet to remove, for now.
+  // Only the embedded cloud has a folder of its own, which a test can damage.
   std::string& filter = testing::GTEST_FLAG(filter);
   filter += std::string(filter.find('-') == std::string::npos ? "-" : ":") +
-            "StartUp.AnUnusableCloudIsSaidSoUntilItIsMended:"
-            "CloudServices.TheDeviceRemembersEveryPlayerItHasYetToRemove";
+            "StartUp.AnUnusableCloudIsSaidSoUntilItIsMended";
   const TemporaryFolder folder;
   // The database runs as a user of its own, which must be able to enter its folder.
   std::filesystem::permissions(folder / "", std::filesystem::perms::others_exec,

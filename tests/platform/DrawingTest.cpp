@@ -90,6 +90,50 @@ TEST_F(DrawingTest, WhatMovesTurnsOrChangesPlaceInTheOrderLeavesNoStalePixels) {
   }
 }
 
+TEST_F(DrawingTest, WhatAnOpaqueCoverHidesGivesNoDamage) {
+  // Each square lies under a cover drawn after it: opaque over all of it, opaque over its left
+  // half, translucent, and an upright picture opaque in its middle. Pixels are 25 to a unit.
+  Root().Holding({
+      Node("hidden").With<Patch>(Color::Hex(0x40a040), 1).At(-2.5f, 4),
+      Node("hides").With<Patch>(Color::Hex(0x303030), 2).At(-2.5f, 4).Scale(3),
+      Node("half").With<Patch>(Color::Hex(0x40a040), 1).At(4, 4),
+      Node("half hides").With<Patch>(Color::Hex(0x303030), 2).At(2.5f, 4).Scale(3),
+      Node("seen").With<Patch>(Color::Hex(0x40a040), 1).At(-2.5f, -4),
+      Node("shows").With<Patch>(Color::Hex(0x303030).Faded(0.5f), 2).At(-2.5f, -4).Scale(3),
+      Node("pictured").With<Patch>(Color::Hex(0x40a040), 1).At(2.5f, -4).Scale(0.3f),
+      Node("picture").With<SpriteRenderer>(Sprite("avatars/bear")).At(2.5f, -4),
+  });
+  Find("picture")->Get<SpriteRenderer>()->sortingOrder = 2;
+  view.Draw();
+  const Pixels seenCentre(135 - 62, 240 + 100);
+  const struct {
+    const char* square;
+    std::function<void(const std::vector<Bitmap::Area>&)> check;
+  } cases[] = {
+      {"hidden", [](const auto& damage) { EXPECT_THAT(damage, testing::IsEmpty()); }},
+      // The cover's right edge is at pixel 235, and damage is counted in squares of 16.
+      {"half",
+       [](const auto& damage) {
+         EXPECT_FALSE(damage.empty());
+         for (const auto& [corner, size] : damage) EXPECT_GE(corner.x, 16 * 14);
+       }},
+      {"seen",
+       [&](const auto& damage) {
+         EXPECT_TRUE(std::ranges::any_of(damage, [&](const Bitmap::Area& area) {
+           const Pixels from = seenCentre - area.corner;
+           return from.x >= 0 && from.y >= 0 && from.x < area.size.x && from.y < area.size.y;
+         }));
+       }},
+      {"pictured", [](const auto& damage) { EXPECT_THAT(damage, testing::IsEmpty()); }},
+  };
+  for (const auto& [square, check] : cases) {
+    SCOPED_TRACE(square);
+    Find(square)->Get<Patch>()->color = Color::Hex(0xe0c040);
+    check(view.Draw());
+    EXPECT_EQ(view.Colours(), Fresh());
+  }
+}
+
 TEST_F(DrawingTest, WhatAMaskKeepsInsideItsAreasLeavesNoStalePixelsAsItMovesInAndOut) {
   // Two areas with a gap between them, as a board's cells around a hole; the square falls from
   // above the first one, through both and out below, turning on its way as a falling piece may.

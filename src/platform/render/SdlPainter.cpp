@@ -349,6 +349,8 @@ void SdlPainter::Copy(const TextureCache::Texture& texture, Vec2 centre, Vec2 si
       .kind = PaintOp::Kind::Copy,
       .texture = texture.pixels,
       .upload = texture.upload,
+      .opaque = {texture.cover.corner.x, texture.cover.corner.y, texture.cover.size.x,
+                 texture.cover.size.y},
       .color = tint,
       .blend = plain && texture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
   };

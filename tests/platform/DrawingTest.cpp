@@ -4,7 +4,9 @@
 #include "platform/device/Window.h"
 #include "platform/render/Mask.h"
 #include "platform/render/OffscreenView.h"
+#include "platform/render/Puppet.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Animator.h"
 #include "support/ChildProcess.h"
 #include "support/Stage.h"
 
@@ -132,6 +134,34 @@ TEST_F(DrawingTest, WhatAnOpaqueCoverHidesGivesNoDamage) {
     check(view.Draw());
     EXPECT_EQ(view.Colours(), Fresh());
   }
+}
+
+TEST_F(DrawingTest, WhatSwaysOrPulsesUnderAnOpaquePanelAsksForNoStepUntilItShowsAgain) {
+  // A figure in 15 poses a second and a pulsing square in 10, and a panel over both.
+  Root().Holding({
+      Node("figure").Size(2, 3),
+      Node("pulse").With<Patch>(Color::Hex(0x40a040), 1).At(0, -3),
+      Node("panel").With<Patch>(Color::Hex(0x303030), 2).Scale(8),
+  });
+  Find("figure")->Add<Puppet>("character", "characters/cinderella").Play("idle");
+  Find("pulse")->Add<Animator>(
+      Clip{.length = 1.8f, .loop = true, .posesPerSecond = 10, .scale = {Vec2(1), Vec2(1.3f)}});
+  const Ref<GameObject> panel = Find("panel");
+  const auto due = [&] {
+    Steps(1);
+    view.Draw();
+    return engine.StepsUntilDue();
+  };
+  // Until the painter has seen them hidden, they ask as ever.
+  EXPECT_LE(due(), 6);
+  for (int step = 0; step < 30; ++step) ASSERT_EQ(due(), Engine::kNever) << "step " << step;
+  // Under the panel they play on all the same.
+  EXPECT_NE(Find("pulse")->pose.transform.scale, Vec2(1));
+
+  panel->SetActive(false);
+  due();
+  EXPECT_LE(due(), 6);
+  EXPECT_EQ(view.Colours(), Fresh());
 }
 
 TEST_F(DrawingTest, WhatAMaskKeepsInsideItsAreasLeavesNoStalePixelsAsItMovesInAndOut) {

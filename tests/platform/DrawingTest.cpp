@@ -4,7 +4,9 @@
 #include "platform/device/Window.h"
 #include "platform/render/Mask.h"
 #include "platform/render/OffscreenView.h"
+#include "platform/render/Puppet.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Animator.h"
 #include "support/ChildProcess.h"
 #include "support/Stage.h"
 
@@ -88,6 +90,78 @@ TEST_F(DrawingTest, WhatMovesTurnsOrChangesPlaceInTheOrderLeavesNoStalePixels) {
     EXPECT_LT(AreaOf(damage), kView.x * kView.y / 2) << "change " << change;
     EXPECT_EQ(view.Colours(), Fresh()) << "change " << change;
   }
+}
+
+TEST_F(DrawingTest, WhatAnOpaqueCoverHidesGivesNoDamage) {
+  // Each square lies under a cover drawn after it: opaque over all of it, opaque over its left
+  // half, translucent, and an upright picture opaque in its middle. Pixels are 25 to a unit.
+  Root().Holding({
+      Node("hidden").With<Patch>(Color::Hex(0x40a040), 1).At(-2.5f, 4),
+      Node("hides").With<Patch>(Color::Hex(0x303030), 2).At(-2.5f, 4).Scale(3),
+      Node("half").With<Patch>(Color::Hex(0x40a040), 1).At(4, 4),
+      Node("half hides").With<Patch>(Color::Hex(0x303030), 2).At(2.5f, 4).Scale(3),
+      Node("seen").With<Patch>(Color::Hex(0x40a040), 1).At(-2.5f, -4),
+      Node("shows").With<Patch>(Color::Hex(0x303030).Faded(0.5f), 2).At(-2.5f, -4).Scale(3),
+      Node("pictured").With<Patch>(Color::Hex(0x40a040), 1).At(2.5f, -4).Scale(0.3f),
+      Node("picture").With<SpriteRenderer>(Sprite("avatars/bear")).At(2.5f, -4),
+  });
+  Find("picture")->Get<SpriteRenderer>()->sortingOrder = 2;
+  view.Draw();
+  const Pixels seenCentre(135 - 62, 240 + 100);
+  const struct {
+    const char* square;
+    std::function<void(const std::vector<Bitmap::Area>&)> check;
+  } cases[] = {
+      {"hidden", [](const auto& damage) { EXPECT_THAT(damage, testing::IsEmpty()); }},
+      // The cover's right edge is at pixel 235, and damage is counted in squares of 16.
+      {"half",
+       [](const auto& damage) {
+         EXPECT_FALSE(damage.empty());
+         for (const auto& [corner, size] : damage) EXPECT_GE(corner.x, 16 * 14);
+       }},
+      {"seen",
+       [&](const auto& damage) {
+         EXPECT_TRUE(std::ranges::any_of(damage, [&](const Bitmap::Area& area) {
+           const Pixels from = seenCentre - area.corner;
+           return from.x >= 0 && from.y >= 0 && from.x < area.size.x && from.y < area.size.y;
+         }));
+       }},
+      {"pictured", [](const auto& damage) { EXPECT_THAT(damage, testing::IsEmpty()); }},
+  };
+  for (const auto& [square, check] : cases) {
+    SCOPED_TRACE(square);
+    Find(square)->Get<Patch>()->color = Color::Hex(0xe0c040);
+    check(view.Draw());
+    EXPECT_EQ(view.Colours(), Fresh());
+  }
+}
+
+TEST_F(DrawingTest, WhatSwaysOrPulsesUnderAnOpaquePanelAsksForNoStepUntilItShowsAgain) {
+  // A figure in 15 poses a second and a pulsing square in 10, and a panel over both.
+  Root().Holding({
+      Node("figure").Size(2, 3),
+      Node("pulse").With<Patch>(Color::Hex(0x40a040), 1).At(0, -3),
+      Node("panel").With<Patch>(Color::Hex(0x303030), 2).Scale(8),
+  });
+  Find("figure")->Add<Puppet>("character", "characters/cinderella").Play("idle");
+  Find("pulse")->Add<Animator>(
+      Clip{.length = 1.8f, .loop = true, .posesPerSecond = 10, .scale = {Vec2(1), Vec2(1.3f)}});
+  const Ref<GameObject> panel = Find("panel");
+  const auto due = [&] {
+    Steps(1);
+    view.Draw();
+    return engine.StepsUntilDue();
+  };
+  // Until the painter has seen them hidden, they ask as ever.
+  EXPECT_LE(due(), 6);
+  for (int step = 0; step < 30; ++step) ASSERT_EQ(due(), Engine::kNever) << "step " << step;
+  // Under the panel they play on all the same.
+  EXPECT_NE(Find("pulse")->pose.transform.scale, Vec2(1));
+
+  panel->SetActive(false);
+  due();
+  EXPECT_LE(due(), 6);
+  EXPECT_EQ(view.Colours(), Fresh());
 }
 
 TEST_F(DrawingTest, WhatAMaskKeepsInsideItsAreasLeavesNoStalePixelsAsItMovesInAndOut) {

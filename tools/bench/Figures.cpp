@@ -323,7 +323,7 @@ void MeasureRealWindow() {
   }
   const XServer server(*xvfb);
   bool done = true;
-  for (const char* screen : {"login", "home", "board", "settings"})
+  for (const char* screen : {"login", "home", "board", "settings", "shop"})
     done &= RunPart(server.Display(), {"window-rest", screen});
   done &= RunPart(server.Display(), {"window-rest", "login", "Mesa's GL"}, "opengl");
   done &= RunPart(server.Display(), {"window-memory"});
@@ -335,14 +335,15 @@ void MeasureWindowAtRest(const std::string& screen, const std::string& renderer)
   Window window = OpenWindow();
   const SdlSpeaker speaker;
   Game game(Options{});
-  if (screen == "home" || screen == "settings") {
+  if (screen == "home" || screen == "settings" || screen == "shop") {
     game.Await("Guest");
     game.Do("press Guest");
     game.Await("Play");
   }
-  // A panel that covers the home screen and holds nothing that moves.
-  if (screen == "settings") {
-    game.Do("press Settings");
+  // Panels over the home screen that hold nothing that moves: the settings leave a strip of the
+  // pulsing Play button in sight, and the shop covers it all.
+  if (screen == "settings" || screen == "shop") {
+    game.Do(screen == "settings" ? "press Settings" : "press Shop");
     game.Wait(1);
   }
   // A level without a tutorial, whose board waits for a tap.
@@ -355,7 +356,7 @@ void MeasureWindowAtRest(const std::string& screen, const std::string& renderer)
   window.Run(engine, 10);
   const double share = (ProcessorSeconds() - before) * 1000 / MillisecondsSince(start);
   const std::string drawn = renderer.empty() ? "" : ", drawn by " + renderer;
-  const char* target = !renderer.empty() ? "" : screen == "settings" ? "under 1" : "10 or less";
+  const char* target = !renderer.empty() ? "" : screen == "shop" ? "under 1" : "10 or less";
   Report(fmt::format("real window: processor at rest, {} screen{}", screen, drawn), share * 100,
          "%", target);
 }

@@ -111,6 +111,32 @@ Bitmap::Area Bitmap::Visible() const {
   return high.y == 0 ? Area{} : Area{low, high - low};
 }
 
+// Row by row, the opaque pixels above each one stand as bars, and the widest stretch of bars at
+// least as tall as each bar is a rectangle of its height.
+Bitmap::Area Bitmap::OpaqueArea() const {
+  std::vector<int> heights(std::size_t(size_.x) + 1, 0), rising;
+  Area best{};
+  long bestArea = 0;
+  for (int y = 0; y < size_.y; ++y) {
+    const std::uint32_t* row = Row(y);
+    for (int x = 0; x < size_.x; ++x) heights[x] = Alpha(row[x]) == 255 ? heights[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= size_.x; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int height = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (long{height} * (x - left) > bestArea) {
+          bestArea = long{height} * (x - left);
+          best = {{left, y + 1 - height}, {x - left, height}};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
+}
+
 Bitmap Bitmap::Stretched(Pixels size) const {
   Bitmap result(size);
   SDL_SoftStretchLinear(View(*this).get(), nullptr, View(result).get(), nullptr);

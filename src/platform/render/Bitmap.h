@@ -35,6 +35,8 @@ class Bitmap {
   bool Opaque() const;
   // The smallest area that holds everything visible.
   Area Visible() const;
+  // The largest rectangle whose pixels are all fully opaque, which hides whatever lies beneath.
+  Area OpaqueArea() const;
 
   Bitmap Resized(Pixels size) const&;
   // The same, reusing this bitmap's pixels for the first step rather than copying them.

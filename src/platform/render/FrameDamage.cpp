@@ -89,10 +89,29 @@ void PaintOp::Measure() {
                        : turn != 0 || flip != SDL_FLIP_NONE || target.w != float(width) ||
                              target.h != float(height) || target.x != std::floor(target.x) ||
                              target.y != std::floor(target.y);
+      cover = {};
+      // An opaque pixel copied at full strength replaces what lay under it, blended or not.
+      if (turn != 0 || flip != SDL_FLIP_NONE || color.a != 255 || SDL_RectEmpty(&opaque) ||
+          (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND) || width <= 0 ||
+          height <= 0)
+        break;
+      {
+        const float across = target.w / float(width), down = target.h / float(height);
+        const float left = target.x + float(opaque.x) * across,
+                    top = target.y + float(opaque.y) * down;
+        const float right = left + float(opaque.w) * across, bottom = top + float(opaque.h) * down;
+        // Scaled, a pixel near the edge samples up to a pixel of the picture beyond it.
+        const float inX = whole ? std::ceil(across) + kBleed : 0,
+                    inY = whole ? std::ceil(down) + kBleed : 0;
+        const int x = int(std::ceil(left + inX)), y = int(std::ceil(top + inY));
+        cover = {x, y, std::max(0, int(std::floor(right - inX)) - x),
+                 std::max(0, int(std::floor(bottom - inY)) - y)};
+      }
       break;
     }
     case Kind::Fill:
       reach = {int(target.x), int(target.y), int(target.w), int(target.h)};
+      cover = blend == SDL_BLENDMODE_NONE ? reach : SDL_Rect{};
       break;
     case Kind::Triangles: {
       float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
@@ -108,6 +127,7 @@ void PaintOp::Measure() {
     }
   }
   reach = Overlap(reach, clip);
+  cover = Overlap(cover, clip);
   hash = Hash();
 }
 
@@ -128,6 +148,7 @@ std::vector<SDL_Rect> FrameDamage::Compare(std::vector<PaintOp> ops, SDL_Rect sc
   std::ranges::sort(earlier);
   std::vector<bool> kept(last.size(), false);
   std::vector<int> matched, positions;
+  std::vector<Change> changes;
   const auto free = [&](int candidate, const PaintOp& op) {
     return !kept[candidate] && last[candidate].hash == op.hash && last[candidate] == op;
   };
@@ -140,7 +161,7 @@ std::vector<SDL_Rect> FrameDamage::Compare(std::vector<PaintOp> ops, SDL_Rect sc
     for (auto candidate = from; match < 0 && candidate != to; ++candidate)
       if (free(candidate->second, op)) match = candidate->second;
     if (match < 0) {
-      Mark(op.reach);
+      changes.push_back({op.reach, i, -1});
       continue;
     }
     kept[match] = true;
@@ -148,10 +169,20 @@ std::vector<SDL_Rect> FrameDamage::Compare(std::vector<PaintOp> ops, SDL_Rect sc
     positions.push_back(i);
   }
   for (int i = 0; i < int(last.size()); ++i)
-    if (!kept[i]) Mark(last[i].reach);
+    if (!kept[i]) changes.push_back({last[i].reach, -1, i});
+  // What stays and keeps its order among the rest is the same in both frames, and what it covers
+  // looks the same in both, whatever changed beneath it.
   const std::vector<bool> inOrder = LongestRise(matched);
-  for (std::size_t i = 0; i < matched.size(); ++i)
-    if (!inOrder[i]) Mark(last_[positions[i]].reach);
+  std::vector<Cover> covers;
+  for (std::size_t i = 0; i < matched.size(); ++i) {
+    const PaintOp& op = last_[positions[i]];
+    if (!inOrder[i])
+      changes.push_back({op.reach, positions[i], matched[i]});
+    else if (!SDL_RectEmpty(&op.cover))
+      covers.push_back({op.cover, positions[i], matched[i]});
+  }
+  for (const Change& change : changes)
+    for (const SDL_Rect& piece : Uncovered(change, covers)) Mark(piece);
 
   // A call that is drawn whole widens the damage to all of itself, which may reach another.
   std::vector<bool> widened(last_.size(), false);
@@ -164,6 +195,46 @@ std::vector<SDL_Rect> FrameDamage::Compare(std::vector<PaintOp> ops, SDL_Rect sc
       }
   }
   return Rectangles();
+}
+
+// What of a change no cover above it, in both frames, hides.
+std::vector<SDL_Rect> FrameDamage::Uncovered(const Change& change,
+                                             const std::vector<Cover>& covers) {
+  // Past this many pieces, the rest counts as seen.
+  constexpr std::size_t kMostPieces = 64;
+  std::vector<SDL_Rect> pieces{change.reach}, left;
+  for (const Cover& cover : covers) {
+    if (pieces.empty() || pieces.size() > kMostPieces) break;
+    if (change.now >= cover.now || change.before >= cover.before) continue;
+    left.clear();
+    for (const SDL_Rect& piece : pieces) {
+      const SDL_Rect hidden = Overlap(piece, cover.area);
+      if (SDL_RectEmpty(&hidden)) {
+        left.push_back(piece);
+        continue;
+      }
+      // What lies above, below, left and right of the hidden part.
+      const int right = piece.x + piece.w, bottom = piece.y + piece.h;
+      const int hiddenRight = hidden.x + hidden.w, hiddenBottom = hidden.y + hidden.h;
+      for (const SDL_Rect& part : {SDL_Rect{piece.x, piece.y, piece.w, hidden.y - piece.y},
+                                   SDL_Rect{piece.x, hiddenBottom, piece.w, bottom - hiddenBottom},
+                                   SDL_Rect{piece.x, hidden.y, hidden.x - piece.x, hidden.h},
+                                   SDL_Rect{hiddenRight, hidden.y, right - hiddenRight, hidden.h}})
+        if (!SDL_RectEmpty(&part)) left.push_back(part);
+    }
+    std::swap(pieces, left);
+  }
+  return pieces;
+}
+
+std::vector<bool> FrameDamage::Hidden(const std::vector<bool>& asked) const {
+  std::vector<Cover> covers;
+  for (int i = 0; i < int(last_.size()); ++i)
+    if (!SDL_RectEmpty(&last_[i].cover)) covers.push_back({last_[i].cover, i, 0});
+  std::vector<bool> hidden(last_.size(), false);
+  for (std::size_t i = 0; i < last_.size() && i < asked.size(); ++i)
+    hidden[i] = asked[i] && Uncovered({last_[i].reach, int(i), -1}, covers).empty();
+  return hidden;
 }
 
 void FrameDamage::Mark(const SDL_Rect& area) {

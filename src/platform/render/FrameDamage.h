@@ -28,9 +28,14 @@ struct PaintOp {
   // copied from there: any part of it may then be drawn alone.
   bool prepared = false;
 
+  // The pixels that it paints wholly opaque, whatever lay beneath: what it hides.
+  SDL_Rect cover{};
+
   // A copy's picture, and which upload of it.
   std::shared_ptr<SDL_Texture> texture;
   std::uint64_t upload = 0;
+  // The part of a copy's picture, in its own pixels, that is wholly opaque.
+  SDL_Rect opaque{};
   SDL_FRect target{};
   double turn = 0;
   SDL_RendererFlip flip = SDL_FLIP_NONE;
@@ -44,7 +49,7 @@ struct PaintOp {
   std::size_t Hash() const;
   std::size_t hash = 0;
 
-  // Sets `reach`, `whole` and `hash` from the rest.
+  // Sets `reach`, `whole`, `cover` and `hash` from the rest.
   void Measure();
 };
 
@@ -55,13 +60,28 @@ class FrameDamage {
 
   // Compares a frame's calls with the last frame's, and keeps them. Gives the damaged area, as
   // rectangles that do not overlap; all of `screen` when the last frame is forgotten or was drawn
-  // at another size.
+  // at another size. A change hidden in both frames by the same opaque call over it damages
+  // nothing.
   std::vector<SDL_Rect> Compare(std::vector<PaintOp> ops, SDL_Rect screen);
   // The next comparison damages the whole screen.
   void Forget() { last_.clear(); }
   const std::vector<PaintOp>& Ops() const { return last_; }
+  // For each call of the last frame compared that is asked about, whether opaque calls drawn after
+  // it hide all that it reaches.
+  std::vector<bool> Hidden(const std::vector<bool>& asked) const;
 
  private:
+  // A change of a call at these places in the new and the last frame, or -1 where it is not.
+  struct Change {
+    SDL_Rect reach;
+    int now, before;
+  };
+  // A call that hides what lies under it, at its places in both frames.
+  struct Cover {
+    SDL_Rect area;
+    int now, before;
+  };
+  static std::vector<SDL_Rect> Uncovered(const Change& change, const std::vector<Cover>& covers);
   void Mark(const SDL_Rect& area);
   bool Touches(const SDL_Rect& area) const;
   std::vector<SDL_Rect> Rectangles() const;

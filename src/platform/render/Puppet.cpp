@@ -81,6 +81,7 @@ const Puppet::Rig& Puppet::LoadRig(const std::string& name) {
 
 Puppet::Puppet(const std::string& rig, std::string skin, int order) : rig_(&LoadRig(rig)) {
   sortingOrder = order;
+  watchesCover = true;
   for (const auto& [name, motion] : rig_->clips)
     for (const Rig::Track& track : motion.tracks)
       if (!track.picture.empty()) pictures_.try_emplace(track.picture, skin + "/" + track.picture);
@@ -99,7 +100,8 @@ void Puppet::Draw(Painter& painter) const {
   const double poses = motion.posesPerSecond;
   if (poses > 0) {
     const double shown = std::floor(played * poses) / poses;
-    Time::ChangesIn(static_cast<Seconds>(shown + 1 / poses - played));
+    // A figure wholly under a panel sways unseen, and wakes nothing for it.
+    if (!covered) Time::ChangesIn(static_cast<Seconds>(shown + 1 / poses - played));
     played = shown;
   } else {
     Time::ChangesIn(0);

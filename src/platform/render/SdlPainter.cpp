@@ -137,10 +137,13 @@ std::vector<SDL_Rect> SdlPainter::DrawFrame(bool exact) {
 
   screen_ = {0, 0, output.x, output.y};
   clip_ = screen_;
+  shown_ = {};
   Queue({.kind = PaintOp::Kind::Fill,
          .target = {0, 0, float(output.x), float(output.y)},
          .color = kSurround});
+  std::vector<Drawable*> watched;
   for (const Shown& shown : DisplayList()) {
+    if (shown.drawable->watchesCover) watched.push_back(shown.drawable);
     if (shown.opacity <= 0 || shown.clip.Empty()) continue;
     shown_ = shown;
     Shielded([&] { shown.drawable->Draw(*this); });
@@ -150,6 +153,7 @@ std::vector<SDL_Rect> SdlPainter::DrawFrame(bool exact) {
 
   if (exact) damage_.Forget();
   std::vector<SDL_Rect> damage = damage_.Compare(std::exchange(ops_, {}), screen_);
+  TellCovered(watched);
   // Where the pixels are not kept from one frame to the next, any change redraws them all.
   if (!keepsPixels_ && !damage.empty()) damage = {screen_};
   Replay(damage);
@@ -317,6 +321,24 @@ void SdlPainter::ResizeShared() {
   scaled_.clear();
 }
 
+// A watched drawable is covered when none of what it drew shows, or when it drew nothing.
+void SdlPainter::TellCovered(const std::vector<Drawable*>& watched) {
+  const std::vector<Drawable*> owners = std::exchange(owners_, {});
+  uncovered_ = false;
+  if (watched.empty()) return;
+  std::vector<bool> asked(owners.size());
+  for (std::size_t i = 0; i < owners.size(); ++i) asked[i] = owners[i] && owners[i]->watchesCover;
+  const std::vector<bool> hidden = damage_.Hidden(asked);
+  std::unordered_set<const Drawable*> seen;
+  for (std::size_t i = 0; i < owners.size(); ++i)
+    if (asked[i] && !hidden[i]) seen.insert(owners[i]);
+  for (Drawable* drawable : watched) {
+    const bool covered = !seen.contains(drawable);
+    uncovered_ |= drawable->covered && !covered;
+    drawable->covered = covered;
+  }
+}
+
 // Keeps only what the last frame drew.
 void SdlPainter::ForgetUnprepared() {
   if (prepared_.empty()) return;
@@ -329,7 +351,9 @@ void SdlPainter::ForgetUnprepared() {
 void SdlPainter::Queue(PaintOp op) {
   op.clip = clip_;
   op.Measure();
-  if (!SDL_RectEmpty(&op.reach)) ops_.push_back(std::move(op));
+  if (SDL_RectEmpty(&op.reach)) return;
+  ops_.push_back(std::move(op));
+  owners_.push_back(shown_.drawable);
 }
 
 Vec2 SdlPainter::ToPixel(Vec2 canvasPoint) const {
@@ -425,6 +449,8 @@ void SdlPainter::Copy(const TextureCache::Texture& texture, Vec2 centre, Vec2 si
       .kind = PaintOp::Kind::Copy,
       .texture = texture.pixels,
       .upload = texture.upload,
+      .opaque = {texture.cover.corner.x, texture.cover.corner.y, texture.cover.size.x,
+                 texture.cover.size.y},
       .color = tint,
       .blend = plain && texture.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
   };

@@ -25,8 +25,9 @@ class SdlPainter : private Painter {
   // The next frame is drawn whole, as when the pixels of the output were lost.
   void Forget() { damage_.Forget(); }
   // Whether the last frame drew a picture at a stand-in's size, which a later one makes sharp,
-  // though nothing else changes.
-  bool IsSettling() const { return textures_.StoodIn(); }
+  // though nothing else changes, or first showed a drawable that was covered, which asks anew for
+  // its changes as it is drawn.
+  bool IsSettling() const { return textures_.StoodIn() || uncovered_; }
   // The point of the canvas under a pixel of the output.
   Vec2 ToCanvas(Vec2 pixel) const;
 
@@ -46,6 +47,7 @@ class SdlPainter : private Painter {
   std::shared_ptr<SDL_Texture> Sampled(const PaintOp& op, const SDL_Rect& area, bool* opaque);
   void ResizeShared();
   void ForgetUnprepared();
+  void TellCovered(const std::vector<Drawable*>& watched);
   void Paint(TextureCache::Subject subject, const Stamp& stamp, const Render& render);
   void Copy(const TextureCache::Texture& texture, Vec2 centre, Vec2 size, float turn, Color tint);
   Rect ClipFor(const Stamp& stamp, const Transform& place) const;
@@ -64,6 +66,9 @@ class SdlPainter : private Painter {
   SDL_Rect screen_{}, clip_{};
   // This frame's calls, and the last frame's.
   std::vector<PaintOp> ops_;
+  // What drew each of them.
+  std::vector<Drawable*> owners_;
+  bool uncovered_ = false;
   FrameDamage damage_;
   // The item being drawn.
   Shown shown_;

@@ -41,6 +41,8 @@ TextureCache::Texture TextureCache::Upload(const Bitmap& bitmap) {
   Texture texture{nullptr, bitmap.Size(), bitmap.Visible(), bitmap.Opaque(), frame_, ++uploads_};
   const auto [corner, size] = texture.visible;
   if (size.x == 0) return texture;
+  texture.cover = texture.opaque ? Bitmap::Area{Pixels(0), size} : bitmap.OpaqueArea();
+  if (!texture.opaque) texture.cover.corner -= corner;
   SDL_Texture* pixels = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
   if (pixels) {

@@ -31,6 +31,8 @@ class TextureCache {
     long lastUsed;
     // Tells apart two textures that were made one after the other at the same address.
     std::uint64_t upload;
+    // The largest part of the texture's pixels that is wholly opaque.
+    Bitmap::Area cover{};
   };
 
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -1,5 +1,6 @@
 #include "platform/scene/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Drawable.h"
@@ -70,7 +71,8 @@ void Animator::Animate() {
   const Seconds shown = poses > 0 ? std::floor(time_ * poses) / poses : time_;
   Show(clip, std::min(shown / clip.length, 1.0f));
   if (time_ < clip.length) {
-    if (InView()) Time::ChangesIn(poses > 0 ? shown + 1 / poses - time_ : 0);
+    if (InView() && (poses == 0 || !Covered()))
+      Time::ChangesIn(poses > 0 ? shown + 1 / poses - time_ : 0);
     return;
   }
 
@@ -95,6 +97,25 @@ bool Animator::InView() const {
   };
   return within(offset.x, reach.x, camera.canvasSize.x) &&
          within(offset.y, reach.y, camera.canvasSize.y);
+}
+
+// Whether the last frame showed nothing of the object, all of it lying under a panel. Its
+// drawables are watched from now on, and until they have been drawn once it counts as seen.
+bool Animator::Covered() const {
+  bool covered = false;
+  const auto look = [&](const GameObject& object, const auto& under) -> bool {
+    for (const auto& component : object.Components())
+      if (auto* drawable = dynamic_cast<Drawable*>(component.get());
+          drawable && drawable->Running()) {
+        drawable->watchesCover = true;
+        if (!drawable->covered) return false;
+        covered = true;
+      }
+    return std::ranges::all_of(object.Children(), [&](const GameObject* child) {
+      return !child->ActiveInHierarchy() || under(*child, under);
+    });
+  };
+  return look(gameObject(), look) && covered;
 }
 
 void Animator::Show(const Clip& clip, float progress) {

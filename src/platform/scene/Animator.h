@@ -57,6 +57,7 @@ class Animator : public Component {
   int IndexOf(State::Cause cause, std::string_view name) const;
   // Whether its object lies where a change of pose may be seen.
   bool InView() const;
+  bool Covered() const;
   void Play(int state);
   void Show(const Clip& clip, float progress);
 

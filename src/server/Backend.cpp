@@ -527,11 +527,14 @@ void Backend::State::Listen(const httplib::Request& request, httplib::Response& 
                             const std::string& topic,
                             std::function<Json(const Identity&, CloudData&)> read) {
   struct Stream {
+    Stream(std::string bearer, ChangeFeed& feed, const std::string& topic)
+        : token(std::move(bearer)), watch(feed, topic) {}
     std::string token;
+    ChangeFeed::Watch watch;  // held as long as the stream
     std::uint64_t seen = 0;
     std::optional<Json> sent;
   };
-  auto stream = std::make_shared<Stream>(Stream{BearerOf(request)});
+  auto stream = std::make_shared<Stream>(BearerOf(request), feed, topic);
   // The first read answers a refusal with its status, before the stream begins.
   const auto readNow = [this, stream, read](httplib::Response& answer) {
     std::optional<Json> value;
@@ -544,7 +547,7 @@ void Backend::State::Listen(const httplib::Request& request, httplib::Response& 
           });
     return value;
   };
-  stream->seen = feed.Version(topic);
+  stream->seen = stream->watch.Version();
   httplib::Response refusal;
   const std::optional<Json> first = readNow(refusal);
   if (!first) {
@@ -555,7 +558,7 @@ void Backend::State::Listen(const httplib::Request& request, httplib::Response& 
 
   response.set_header("Cache-Control", "no-store");
   response.set_chunked_content_provider(
-      "text/event-stream", [this, stream, topic, readNow](std::size_t, httplib::DataSink& sink) {
+      "text/event-stream", [this, stream, readNow](std::size_t, httplib::DataSink& sink) {
         if (stream->sent) {
           const std::string event =
               "data: " + stream->sent->dump(-1, ' ', false, Json::error_handler_t::replace) +
@@ -563,7 +566,7 @@ void Backend::State::Listen(const httplib::Request& request, httplib::Response& 
           stream->sent.reset();
           return sink.write(event.data(), event.size());
         }
-        const std::uint64_t now = feed.WaitPast(topic, stream->seen, kKeepAlive);
+        const std::uint64_t now = stream->watch.WaitPast(stream->seen, kKeepAlive);
         if (feed.Stopped()) return false;
         if (now == stream->seen) return sink.write(": still here\n\n", 14);
         stream->seen = now;

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -97,7 +98,8 @@ struct Caller {
   Snapshot session;
 };
 
-// The connections to the database, one to each request at a time.
+// The connections to the database, one to each request at a time, in the order the requests came:
+// under load, one that came early must not lose its turn to later ones again and again.
 class StorePool {
  public:
   StorePool(std::string conninfo, int size) : conninfo_(std::move(conninfo)), size_(size) {}
@@ -116,7 +118,11 @@ class StorePool {
  private:
   std::unique_ptr<PostgresStore> Take() {
     std::unique_lock lock(mutex_);
-    freed_.wait(lock, [&] { return !idle_.empty() || open_ < size_; });
+    std::condition_variable turn;
+    line_.push_back(&turn);
+    turn.wait(lock, [&] { return line_.front() == &turn && (!idle_.empty() || open_ < size_); });
+    line_.pop_front();
+    WakeNext();
     if (!idle_.empty()) {
       std::unique_ptr<PostgresStore> store = std::move(idle_.back());
       idle_.pop_back();
@@ -129,7 +135,7 @@ class StorePool {
     } catch (...) {
       lock.lock();
       --open_;
-      freed_.notify_one();
+      WakeNext();
       throw;
     }
   }
@@ -137,13 +143,18 @@ class StorePool {
   void Give(std::unique_ptr<PostgresStore> store) {
     std::lock_guard lock(mutex_);
     if (store) idle_.push_back(std::move(store));
-    freed_.notify_one();
+    WakeNext();
+  }
+
+  // Only the first in line looks, with the lock held.
+  void WakeNext() {
+    if (!line_.empty()) line_.front()->notify_one();
   }
 
   std::string conninfo_;
   int size_;
   std::mutex mutex_;
-  std::condition_variable freed_;
+  std::deque<std::condition_variable*> line_;  // those waiting, first come first
   std::vector<std::unique_ptr<PostgresStore>> idle_;
   int open_ = 0;
 };
@@ -156,6 +167,7 @@ struct Backend::State {
         rules(policy),
         defaults(std::move(nodeDefaults)),
         pool(options.database, options.connections),
+        readers(options.database, options.readerConnections),
         feed(options.database) {
     if (options.certificate.empty())
       server = std::make_unique<httplib::Server>();
@@ -207,12 +219,12 @@ struct Backend::State {
   // Runs one request's work in one transaction, as the caller, and answers.
   using Work = std::function<Json(Caller&, CloudData&, PostgresStore&)>;
   void Serve(const httplib::Request& request, httplib::Response& response, Access access,
-             const Work& work, bool lenient = false) {
+             const Work& work, bool lenient = false, StorePool* from = nullptr) {
     Json answer;
     int status = 200;
     try {
       const std::string token = BearerOf(request);
-      answer = pool.With([&](PostgresStore& store) {
+      answer = (from ? *from : pool).With([&](PostgresStore& store) {
         Json result;
         store.Transact(access, [&] {
           CloudData data(store, defaults);
@@ -303,6 +315,9 @@ struct Backend::State {
   const AccessPolicy& rules;
   Json defaults;
   StorePool pool;
+  // The listeners' reads have connections of their own, so that a change reaches them without
+  // waiting in line behind the writes.
+  StorePool readers;
   ChangeFeed feed;
   std::unique_ptr<httplib::Server> server;
   socket_t listening = -1;
@@ -538,13 +553,15 @@ void Backend::State::Listen(const httplib::Request& request, httplib::Response& 
   // The first read answers a refusal with its status, before the stream begins.
   const auto readNow = [this, stream, read](httplib::Response& answer) {
     std::optional<Json> value;
-    Serve(httplib::Request(), answer, Access::Read,
-          [&](Caller& caller, CloudData& data, PostgresStore& store) {
-            if (!stream->token.empty() && caller.sessionKey.empty())
-              caller = Identify(store, stream->token);
-            value = read(caller.who, data);
-            return Json::object();
-          });
+    Serve(
+        httplib::Request(), answer, Access::Read,
+        [&](Caller& caller, CloudData& data, PostgresStore& store) {
+          if (!stream->token.empty() && caller.sessionKey.empty())
+            caller = Identify(store, stream->token);
+          value = read(caller.who, data);
+          return Json::object();
+        },
+        false, &readers);
     return value;
   };
   stream->seen = stream->watch.Version();

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -98,7 +99,8 @@ struct Caller {
   Snapshot session;
 };
 
-// The connections to the database, one to each request at a time.
+// The connections to the database, one to each request at a time, in the order the requests came:
+// under load, one that came early must not lose its turn to later ones again and again.
 class StorePool {
  public:
   StorePool(std::string conninfo, int size) : conninfo_(std::move(conninfo)), size_(size) {}
@@ -117,7 +119,11 @@ class StorePool {
  private:
   std::unique_ptr<PostgresStore> Take() {
     std::unique_lock lock(mutex_);
-    freed_.wait(lock, [&] { return !idle_.empty() || open_ < size_; });
+    std::condition_variable turn;
+    line_.push_back(&turn);
+    turn.wait(lock, [&] { return line_.front() == &turn && (!idle_.empty() || open_ < size_); });
+    line_.pop_front();
+    WakeNext();
     if (!idle_.empty()) {
       std::unique_ptr<PostgresStore> store = std::move(idle_.back());
       idle_.pop_back();
@@ -130,7 +136,7 @@ class StorePool {
     } catch (...) {
       lock.lock();
       --open_;
-      freed_.notify_one();
+      WakeNext();
       throw;
     }
   }
@@ -138,13 +144,18 @@ class StorePool {
   void Give(std::unique_ptr<PostgresStore> store) {
     std::lock_guard lock(mutex_);
     if (store) idle_.push_back(std::move(store));
-    freed_.notify_one();
+    WakeNext();
+  }
+
+  // Only the first in line looks, with the lock held.
+  void WakeNext() {
+    if (!line_.empty()) line_.front()->notify_one();
   }
 
   std::string conninfo_;
   int size_;
   std::mutex mutex_;
-  std::condition_variable freed_;
+  std::deque<std::condition_variable*> line_;  // those waiting, first come first
   std::vector<std::unique_ptr<PostgresStore>> idle_;
   int open_ = 0;
 };
@@ -157,6 +168,7 @@ struct Backend::State {
         rules(policy),
         defaults(std::move(nodeDefaults)),
         pool(options.database, options.connections),
+        readers(options.database, options.readerConnections),
         feed(options.database) {
     if (options.certificate.empty())
       server = std::make_unique<httplib::Server>();
@@ -208,12 +220,12 @@ struct Backend::State {
   // Runs one request's work in one transaction, as the caller, and answers.
   using Work = std::function<Json(Caller&, CloudData&, PostgresStore&)>;
   void Serve(const httplib::Request& request, httplib::Response& response, Access access,
-             const Work& work, bool lenient = false) {
+             const Work& work, bool lenient = false, StorePool* from = nullptr) {
     Json answer;
     int status = 200;
     try {
       const std::string token = BearerOf(request);
-      answer = pool.With([&](PostgresStore& store) {
+      answer = (from ? *from : pool).With([&](PostgresStore& store) {
         Json result;
         store.Transact(access, [&] {
           CloudData data(store, defaults);
@@ -304,6 +316,9 @@ struct Backend::State {
   const AccessPolicy& rules;
   Json defaults;
   StorePool pool;
+  // The listeners' reads have connections of their own, so that a change reaches them without
+  // waiting in line behind the writes.
+  StorePool readers;
   ChangeFeed feed;
   std::unique_ptr<httplib::Server> server;
   socket_t listening = -1;
@@ -534,24 +549,29 @@ void Backend::State::Listen(const httplib::Request& request, httplib::Response& 
                             const std::string& topic,
                             std::function<Json(const Identity&, CloudData&)> read) {
   struct Stream {
+    Stream(std::string bearer, ChangeFeed& feed, const std::string& topic)
+        : token(std::move(bearer)), watch(feed, topic) {}
     std::string token;
+    ChangeFeed::Watch watch;  // held as long as the stream
     std::uint64_t seen = 0;
     std::optional<Json> sent;
   };
-  auto stream = std::make_shared<Stream>(Stream{BearerOf(request)});
+  auto stream = std::make_shared<Stream>(BearerOf(request), feed, topic);
   // The first read answers a refusal with its status, before the stream begins.
   const auto readNow = [this, stream, read](httplib::Response& answer) {
     std::optional<Json> value;
-    Serve(httplib::Request(), answer, Access::Read,
-          [&](Caller& caller, CloudData& data, PostgresStore& store) {
-            if (!stream->token.empty() && caller.sessionKey.empty())
-              caller = Identify(store, stream->token);
-            value = read(caller.who, data);
-            return Json::object();
-          });
+    Serve(
+        httplib::Request(), answer, Access::Read,
+        [&](Caller& caller, CloudData& data, PostgresStore& store) {
+          if (!stream->token.empty() && caller.sessionKey.empty())
+            caller = Identify(store, stream->token);
+          value = read(caller.who, data);
+          return Json::object();
+        },
+        false, &readers);
     return value;
   };
-  stream->seen = feed.Version(topic);
+  stream->seen = stream->watch.Version();
   httplib::Response refusal;
   const std::optional<Json> first = readNow(refusal);
   if (!first) {
@@ -562,7 +582,7 @@ void Backend::State::Listen(const httplib::Request& request, httplib::Response& 
 
   response.set_header("Cache-Control", "no-store");
   response.set_chunked_content_provider(
-      "text/event-stream", [this, stream, topic, readNow](std::size_t, httplib::DataSink& sink) {
+      "text/event-stream", [this, stream, readNow](std::size_t, httplib::DataSink& sink) {
         if (stream->sent) {
           const std::string event =
               "data: " + stream->sent->dump(-1, ' ', false, Json::error_handler_t::replace) +
@@ -570,7 +590,7 @@ void Backend::State::Listen(const httplib::Request& request, httplib::Response& 
           stream->sent.reset();
           return sink.write(event.data(), event.size());
         }
-        const std::uint64_t now = feed.WaitPast(topic, stream->seen, kKeepAlive);
+        const std::uint64_t now = stream->watch.WaitPast(stream->seen, kKeepAlive);
         if (feed.Stopped()) return false;
         if (now == stream->seen) return sink.write(": still here\n\n", 14);
         stream->seen = now;

@@ -22,7 +22,8 @@ struct BackendOptions {
   // The most worker threads, made as connections come: each open connection holds one, a
   // listener's stream too, and an idle kept-alive one until it times out.
   int threads = 4096;
-  int connections = 16;  // to the database
+  int connections = 16;       // to the database
+  int readerConnections = 8;  // more, for the listeners' reads alone
 };
 
 class Backend {

@@ -10,6 +10,11 @@ namespace vomple {
 
 using namespace std::chrono_literals;
 
+// How often the feed looks for writes whose back end did not announce them, and how many seconds
+// old a write must be for that, well past the moment when its own announcement comes.
+constexpr auto kSweep = 1s;
+constexpr int kLate = 2;
+
 ChangeFeed::ChangeFeed(std::string connection)
     : conninfo_(std::move(connection)), listener_([this] { Listen(); }) {}
 
@@ -18,18 +23,33 @@ ChangeFeed::~ChangeFeed() {
   listener_.join();
 }
 
-std::uint64_t ChangeFeed::Version(const std::string& topic) {
-  std::lock_guard lock(mutex_);
-  return everything_ + topics_[topic].version;
+ChangeFeed::Watch::Watch(ChangeFeed& feed, const std::string& topic) : feed_(feed) {
+  std::lock_guard lock(feed_.mutex_);
+  topic_ = feed_.topics_.try_emplace(topic).first;
+  ++topic_->second.watches;
 }
 
-std::uint64_t ChangeFeed::WaitPast(const std::string& topic, std::uint64_t seen,
-                                   std::chrono::milliseconds patience) {
-  std::unique_lock lock(mutex_);
-  Topic& waited = topics_[topic];
-  waited.changed.wait_for(lock, patience,
-                          [&] { return stopped_ || everything_ + waited.version != seen; });
-  return everything_ + waited.version;
+ChangeFeed::Watch::~Watch() {
+  std::lock_guard lock(feed_.mutex_);
+  if (--topic_->second.watches == 0) feed_.topics_.erase(topic_);
+}
+
+std::uint64_t ChangeFeed::Watch::Version() {
+  std::lock_guard lock(feed_.mutex_);
+  return feed_.everything_ + topic_->second.version;
+}
+
+std::uint64_t ChangeFeed::Watch::WaitPast(std::uint64_t seen, std::chrono::milliseconds patience) {
+  std::unique_lock lock(feed_.mutex_);
+  Topic& waited = topic_->second;
+  waited.changed.wait_for(
+      lock, patience, [&] { return feed_.stopped_ || feed_.everything_ + waited.version != seen; });
+  return feed_.everything_ + waited.version;
+}
+
+std::size_t ChangeFeed::TopicsKept() {
+  std::lock_guard lock(mutex_);
+  return topics_.size();
 }
 
 void ChangeFeed::Stop() {
@@ -42,7 +62,10 @@ void ChangeFeed::Stop() {
 
 void ChangeFeed::Note(const std::string& topic) {
   std::lock_guard lock(mutex_);
-  Topic& written = topics_[topic];
+  // A topic that nobody watches has nobody to tell.
+  const auto found = topics_.find(topic);
+  if (found == topics_.end()) return;
+  Topic& written = found->second;
   // Never a version that the topic had before, so no waiter can take a change for none.
   written.version = ++notes_;
   written.changed.notify_all();
@@ -68,10 +91,15 @@ void ChangeFeed::Listen() {
     if (PQstatus(connection) == CONNECTION_OK) {
       PQclear(PQexec(connection, listen.c_str()));
       NoteEverything();
+      auto swept = std::chrono::steady_clock::now();
       while (!stopped_ && PQstatus(connection) == CONNECTION_OK) {
         pollfd socket{PQsocket(connection), POLLIN, 0};
         if (poll(&socket, 1, 200) < 0) break;
         if (!PQconsumeInput(connection)) break;
+        if (std::chrono::steady_clock::now() - swept >= kSweep) {
+          PostgresStore::AnnounceLate(connection, kLate);
+          swept = std::chrono::steady_clock::now();
+        }
         while (PGnotify* notice = PQnotifies(connection)) {
           Note(notice->extra);
           PQfreemem(notice);

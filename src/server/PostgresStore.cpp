@@ -40,6 +40,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS purchase_reports (
     number BIGSERIAL PRIMARY KEY, received TIMESTAMPTZ NOT NULL DEFAULT now(),
     sender TEXT NOT NULL, report TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS unannounced (
+    number BIGSERIAL PRIMARY KEY, made TIMESTAMPTZ NOT NULL DEFAULT now(), topics TEXT NOT NULL);
   SELECT pg_advisory_unlock(7246);
 )";
 
@@ -58,8 +60,14 @@ constexpr Statement kStatements[] = {
      4},
     {"erase", "DELETE FROM entries WHERE shelf = $1 AND parent = $2 AND id = $3", 3},
     {"erase_all", "DELETE FROM entries WHERE shelf = $1 AND parent = $2", 2},
-    // Every topic of a transaction in one round trip: topics are paths, which hold no line break.
-    {"notify", "SELECT pg_notify($1, topic) FROM unnest(string_to_array($2, E'\\n')) AS topic", 2},
+    // A write's topics, kept with it until they have been announced: topics are paths, which hold
+    // no line break.
+    {"unannounced", "INSERT INTO unannounced (topics) VALUES ($1) RETURNING number", 1},
+    // Every topic of a transaction in one round trip, and their row done with.
+    {"notify",
+     "WITH done AS (DELETE FROM unannounced WHERE number = $3) "
+     "SELECT pg_notify($1, topic) FROM unnest(string_to_array($2, E'\\n')) AS topic",
+     3},
     {"report", "INSERT INTO purchase_reports (sender, report) VALUES ($1, $2)", 2},
 };
 
@@ -135,8 +143,13 @@ void PostgresStore::Transact(Access access, const std::function<void()>& work) {
     try {
       connection_->Exec(begin);
       work();
+      std::string unannounced;
+      if (!written_.empty()) {
+        const Result row = connection_->Run("unannounced", {Topics()});
+        unannounced = PQgetvalue(row.get(), 0, 0);
+      }
       connection_->Exec("COMMIT");
-      AnnounceWritten();
+      AnnounceWritten(unannounced);
       return;
     } catch (const Conflict&) {
       connection_->Exec("ROLLBACK");
@@ -152,15 +165,19 @@ void PostgresStore::Transact(Access access, const std::function<void()>& work) {
   }
 }
 
+std::string PostgresStore::Topics() const { return fmt::format("{}", fmt::join(written_, "\n")); }
+
 // Announced in a transaction of its own once the write has committed: the database lets only one
 // announcing transaction commit at a time, and a write that announced would hold every other one
 // back while its commit reached the disk. The announcement waits for no disk: it is news of data
 // already there, and after the database restarts, every back end wakes all its listeners anyway.
-void PostgresStore::AnnounceWritten() {
+// Should this back end stop before it announces, or the announcement fail, the write's row of
+// unannounced topics stays, and the back ends' feeds announce it a moment later.
+void PostgresStore::AnnounceWritten(const std::string& unannounced) {
   if (written_.empty()) return;
   try {
     connection_->Exec("BEGIN; SET LOCAL synchronous_commit = off");
-    connection_->Run("notify", {kChannel, fmt::format("{}", fmt::join(written_, "\n"))});
+    connection_->Run("notify", {kChannel, Topics(), unannounced});
     connection_->Exec("COMMIT");
   } catch (const StoreUnreachable&) {
     connection_.reset();
@@ -169,6 +186,17 @@ void PostgresStore::AnnounceWritten() {
     PQclear(PQexec(connection_->handle, "ROLLBACK"));
     Log::Warn("A write was not announced: {}", error.what());
   }
+}
+
+void PostgresStore::AnnounceLate(pg_conn* connection, int late) {
+  const std::string seconds = std::to_string(late);
+  const char* values[] = {kChannel, seconds.c_str()};
+  PQclear(PQexecParams(connection,
+                       "WITH late AS (DELETE FROM unannounced "
+                       "WHERE made < now() - make_interval(secs => $2::int) RETURNING topics) "
+                       "SELECT pg_notify($1, topic) FROM late, "
+                       "unnest(string_to_array(late.topics, E'\\n')) AS topic",
+                       2, nullptr, values, nullptr, nullptr, 0));
 }
 
 Json PostgresStore::Get(Shelf shelf, const std::string& parent, const std::string& id) {

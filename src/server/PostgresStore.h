@@ -1,7 +1,8 @@
 // The cloud's store in PostgreSQL, over one connection, for the back end. Every value is passed as
 // a bound parameter. A write transaction works on a snapshot and is run again when another one
 // changed what it writes in between; once it has committed, the collections and documents that it
-// wrote are announced to every back end that listens on the database.
+// wrote are announced to every back end that listens on the database. What it wrote is noted in the
+// transaction itself, so that an announcement lost after the commit is made later all the same.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "platform/services/cloud/CloudStore.h"
+
+struct pg_conn;  // libpq's connection
 
 namespace vomple {
 
@@ -39,6 +42,9 @@ class PostgresStore : public CloudStore {
   void Announce(const std::string& topic) { written_.insert(topic); }
   // These too are called from Transact(). Keeps a purchase report in its own table.
   void KeepReport(const std::string& sender, const Json& report);
+  // Announces the writes whose own announcement has not come within `late` seconds, since their
+  // back end stopped or lost the database after the commit: on a connection of the caller's.
+  static void AnnounceLate(pg_conn* connection, int late);
   // Empties every table, for a test that starts on a new cloud.
   void EraseEverything();
 
@@ -47,7 +53,9 @@ class PostgresStore : public CloudStore {
 
  private:
   void Reconnect();
-  void AnnounceWritten();
+  std::string Topics() const;  // the written ones, a line each
+  // `unannounced` is the number of the write's row of topics not yet announced.
+  void AnnounceWritten(const std::string& unannounced);
 
   std::string conninfo_;
   std::unique_ptr<Connection> connection_;

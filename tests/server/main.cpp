@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
   }
   ServerCloud::address = address;
   ServerCloud::operatorKey = folder / "server/operator-key";
+  ServerCloud::database =
+      "host=" + (folder / "server/sockets").string() + " dbname=cloud user=cloud connect_timeout=3";
   testing::UnitTest::GetInstance()->listeners().Append(new EmptiesTheCloud);
   const int result = RUN_ALL_TESTS();
   CloudServer("stop " + place);

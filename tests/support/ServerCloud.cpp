@@ -6,6 +6,7 @@ namespace vomple {
 
 std::string ServerCloud::address;
 std::string ServerCloud::operatorKey;
+std::string ServerCloud::database;
 
 Options ServerCloud::Adapt(Options options) {
   if (address.empty() || options.CloudIsServer()) return options;

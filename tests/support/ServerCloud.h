@@ -14,6 +14,7 @@ struct ServerCloud {
   // Empty while the tests run on the embedded cloud.
   static std::string address;
   static std::string operatorKey;  // the file
+  static std::string database;     // its libpq connection string
 
   static Options Adapt(Options options);
   static std::vector<std::string> Adapt(std::vector<std::string> arguments);

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "app/AccessRules.h"
 #include "app/CloudDefaults.h"
 #include "driver/TemporaryFolder.h"
+#include "platform/device/Files.h"
 #include "platform/device/Http.h"
 #include "platform/services/local/AnswerQueue.h"
 #include "platform/services/local/DeviceMemory.h"
@@ -59,6 +61,21 @@ int ConnectionsTaken(int port, int count, std::chrono::milliseconds patience) {
   }
   for (const pollfd& socket : sockets) ::close(socket.fd);
   return taken;
+}
+
+TEST(Serving, PlainHttpIsServedOnLoopbackOnly) {
+  // A back end that served would run until the time limit ends it.
+  for (const std::string host : {"0.0.0.0", "::", "10.77.1.1"}) {
+    const std::string command = "timeout 10 '" + (Files::Programs() / "zelvory-cloud").string() +
+                                "' --database 'host=/nonexistent' --port 0 --host " + host +
+                                " 2>&1";
+    FILE* output = popen(command.c_str(), "r");
+    std::string said;
+    for (char line[512]; fgets(line, sizeof line, output);) said += line;
+    const int status = pclose(output);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << host << ": " << said;
+    EXPECT_THAT(said, testing::HasSubstr("loopback only")) << host;
+  }
 }
 
 TEST(Serving, ConnectionsThatComeTogetherAllGetIn) {

@@ -120,7 +120,9 @@ TEST(Serving, WorkersComeWithTheWorkUpToTheLimitAndLeaveWhenIdle) {
   EXPECT_EQ(mostAtOnce, kLimit);
 
   // Idle, they leave; the next job finds the pool empty but for the worker made for it.
-  std::this_thread::sleep_for(1500ms);
+  for (const auto end = Clock::now() + 10s; pool.Threads() > 0 && Clock::now() < end;)
+    std::this_thread::sleep_for(20ms);
+  ASSERT_EQ(pool.Threads(), 0u);
   std::atomic<bool> ran = false;
   pool.enqueue([&] { ran = true; });
   EXPECT_EQ(pool.Threads(), 1u);
@@ -147,6 +149,7 @@ struct Player {
 TEST(Serving, AListenerHearsItsOwnDocumentAndNotItsNeighbours) {
   if (ServerCloud::address.empty()) GTEST_SKIP() << "runs on a server's cloud only";
   const TemporaryFolder folder;
+  for (const char* profile : {"one", "other"}) std::filesystem::create_directory(folder / profile);
   Http http;
   AnswerQueue answers;
   Player one(folder / "one", http, answers), other(folder / "other", http, answers);

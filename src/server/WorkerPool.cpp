@@ -30,7 +30,7 @@ void WorkerPool::shutdown() {
 
 std::size_t WorkerPool::Threads() {
   std::lock_guard lock(mutex_);
-  return threads_.size();
+  return threads_.size() - retired_.size();
 }
 
 void WorkerPool::Work() {

@@ -26,7 +26,8 @@ class WorkerPool : public httplib::TaskQueue {
   void enqueue(std::function<void()> work) override;
   void shutdown() override;
 
-  // The threads there are now, for a look at the pool.
+  // The threads at work or waiting for it, for a look at the pool; one that has left for want of
+  // work is not counted, though the next job is what joins it.
   std::size_t Threads();
 
  private:

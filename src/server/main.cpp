@@ -11,6 +11,7 @@
 #include "app/AccessRules.h"
 #include "app/CloudDefaults.h"
 #include "platform/device/Log.h"
+#include "platform/device/Url.h"
 #include "server/Backend.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +35,14 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   if (options.certificate.empty() != options.privateKey.empty()) {
     std::fprintf(stderr, "zelvory-cloud: --certificate and --key go together\n");
+    return 2;
+  }
+  // Sign-in tokens and the operator's key would cross the network in clear.
+  if (options.certificate.empty() && !Url::IsLoopback(options.host)) {
+    std::fprintf(stderr,
+                 "zelvory-cloud: plain http is served on this machine's loopback only: give "
+                 "--certificate and --key to serve https on %s\n",
+                 options.host.c_str());
     return 2;
   }
 

@@ -22,6 +22,20 @@ TEST(RemoteCloud, TokensGoOutOnlyOverHttpsOrToThisMachine) {
       {"http://127.example.org", false},
       {"https://", false},
       {"ftp://127.0.0.1", false},
+      {"no address", false},
+      // A user and password stand before the host that the request goes to.
+      {"http://127.0.0.1:1@10.77.1.1:5000", false},
+      {"http://127.0.0.1@10.77.1.1:5000", false},
+      {"https://player:secret@cloud.example.org:8443", false},
+      {"http://10.77.1.1:5000/v1@127.0.0.1", false},
+      {"http://10.77.1.1:5000?@127.0.0.1", false},
+      {"http://127.0.0.1:5000/v1?to=@10.77.1.1", true},
+      {"http://[::1]", true},
+      {"http://[0:0:0:0:0:0:0:1]:5000", true},
+      {"http://[::2]:5000", false},
+      {"HTTP://127.0.0.1:5000", true},
+      {"HTTP://10.77.1.1:5000", false},
+      {"HTTPS://cloud.example.org:8443", true},
   };
   for (const auto& [address, safe] : cases)
     EXPECT_EQ(RemoteCloud::IsSafeAddress(address), safe) << address;

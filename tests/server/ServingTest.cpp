@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "app/AccessRules.h"
 #include "app/CloudDefaults.h"
 #include "driver/TemporaryFolder.h"
+#include "platform/device/Files.h"
 #include "platform/device/Http.h"
 #include "platform/services/local/AnswerQueue.h"
 #include "platform/services/local/DeviceMemory.h"
@@ -61,6 +63,21 @@ int ConnectionsTaken(int port, int count, std::chrono::milliseconds patience) {
   return taken;
 }
 
+TEST(Serving, PlainHttpIsServedOnLoopbackOnly) {
+  // A back end that served would run until the time limit ends it.
+  for (const std::string host : {"0.0.0.0", "::", "10.77.1.1"}) {
+    const std::string command = "timeout 10 '" + (Files::Programs() / "zelvory-cloud").string() +
+                                "' --database 'host=/nonexistent' --port 0 --host " + host +
+                                " 2>&1";
+    FILE* output = popen(command.c_str(), "r");
+    std::string said;
+    for (char line[512]; fgets(line, sizeof line, output);) said += line;
+    const int status = pclose(output);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << host << ": " << said;
+    EXPECT_THAT(said, testing::HasSubstr("loopback only")) << host;
+  }
+}
+
 TEST(Serving, ConnectionsThatComeTogetherAllGetIn) {
   // No database is needed to be connected to; the back end's own queue is what is measured,
   // before it accepts anything.
@@ -103,7 +120,9 @@ TEST(Serving, WorkersComeWithTheWorkUpToTheLimitAndLeaveWhenIdle) {
   EXPECT_EQ(mostAtOnce, kLimit);
 
   // Idle, they leave; the next job finds the pool empty but for the worker made for it.
-  std::this_thread::sleep_for(1500ms);
+  for (const auto end = Clock::now() + 10s; pool.Threads() > 0 && Clock::now() < end;)
+    std::this_thread::sleep_for(20ms);
+  ASSERT_EQ(pool.Threads(), 0u);
   std::atomic<bool> ran = false;
   pool.enqueue([&] { ran = true; });
   EXPECT_EQ(pool.Threads(), 1u);
@@ -130,6 +149,7 @@ struct Player {
 TEST(Serving, AListenerHearsItsOwnDocumentAndNotItsNeighbours) {
   if (ServerCloud::address.empty()) GTEST_SKIP() << "runs on a server's cloud only";
   const TemporaryFolder folder;
+  for (const char* profile : {"one", "other"}) std::filesystem::create_directory(folder / profile);
   Http http;
   AnswerQueue answers;
   Player one(folder / "one", http, answers), other(folder / "other", http, answers);

@@ -1,5 +1,6 @@
 // The games' tests once more, on the cloud on a server: one database and back end for the whole
-// program, emptied before each test. Where PostgreSQL cannot run, the program says so and skips.
+// program, emptied before each test. Where PostgreSQL cannot run, the program says so and skips,
+// except on CI, where that fails.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -16,6 +17,7 @@ namespace vomple {
 namespace {
 
 constexpr int kNoPostgres = 3;
+constexpr int kSkipped = 77;  // as CTest is told
 
 // Runs the script, and gives its last line of output and its exit code.
 std::pair<std::string, int> CloudServer(const std::string& arguments) {
@@ -61,9 +63,14 @@ int main(int argc, char** argv) {
   const std::string place = "'" + (folder / "server").string() + "'";
   const auto [address, started] = CloudServer("start " + place);
   if (started == kNoPostgres) {
+    // CI has PostgreSQL installed, where its absence must not pass for a test that ran.
+    if (std::getenv("CI")) {
+      std::fprintf(stderr, "PostgreSQL cannot run on this machine, which CI needs.\n");
+      return 1;
+    }
     std::printf(
         "PostgreSQL cannot run on this machine: the tests on a server's cloud are skipped\n");
-    return 0;
+    return kSkipped;
   }
   if (started != 0) {
     std::fprintf(stderr, "The cloud server did not start.\n");

@@ -1,13 +1,12 @@
 #include "platform/services/remote/RemoteCloud.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/device/Files.h"
 #include "platform/device/Log.h"
+#include "platform/device/Url.h"
 
 namespace vomple {
 namespace {
@@ -17,22 +16,6 @@ using namespace std::chrono_literals;
 constexpr unsigned kStepsBetweenProbes = 60;
 constexpr unsigned kStepsBeforeReopening = 60;
 constexpr const char* kUnreachable = "The network is unreachable.";
-
-std::string HostOf(const std::string& address) {
-  const std::size_t start = address.find("://");
-  if (start == std::string::npos) return "";
-  std::string rest = address.substr(start + 3);
-  rest = rest.substr(0, rest.find('/'));
-  if (rest.starts_with('[')) return rest.substr(1, rest.find(']') - 1);
-  return rest.substr(0, rest.find(':'));
-}
-
-// Only a numeric address says where it leads: a name that begins with "127." may lead anywhere.
-bool IsLoopback(const std::string& host) {
-  in_addr numeric{};
-  if (inet_pton(AF_INET, host.c_str(), &numeric) == 1) return ntohl(numeric.s_addr) >> 24 == 127;
-  return host == "localhost" || host == "::1";
-}
 
 HttpRequest Request(const std::string& url, std::optional<Json> body, const std::string& token) {
   HttpRequest request =
@@ -80,8 +63,11 @@ RemoteCloud::RemoteCloud(std::string address, Http& http, AnswerQueue& answers,
 RemoteCloud::~RemoteCloud() = default;
 
 bool RemoteCloud::IsSafeAddress(const std::string& address) {
-  if (address.starts_with("https://")) return !HostOf(address).empty();
-  return address.starts_with("http://") && IsLoopback(HostOf(address));
+  const std::optional<Url::Destination> destination = Url::DestinationOf(address);
+  // A user or password would stand where a reader of the address looks for its host.
+  if (!destination || destination->login || destination->host.empty()) return false;
+  if (destination->scheme == "https") return true;
+  return destination->scheme == "http" && Url::IsLoopback(destination->host);
 }
 
 Json RemoteCloud::ParseGuarded(const std::string& text) {

@@ -62,7 +62,8 @@ class RemoteCloud : public CloudClient {
   }
   const std::string& Address() const { return address_; }
 
-  // Whether the address may carry tokens: https, or http on loopback.
+  // Whether the address may carry tokens: https, or http on loopback, judged by the host that a
+  // request connects to, with no user or password before it.
   static bool IsSafeAddress(const std::string& address);
   // A JSON text as the game reads any from the network: nesting beyond reason is refused.
   static Json ParseGuarded(const std::string& text);

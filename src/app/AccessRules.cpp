@@ -99,18 +99,6 @@ bool CameThroughLinkOf(const CloudData& stored, const std::string& newcomer,
   return !link.empty() && Snapshot(stored.ShortLink(link)).Child("maker").Text() == inviter;
 }
 
-// Whether some inviter's list of referrals already holds the player. The entry outlasts the
-// player's own document, which its owner may delete, so a referral is made once per account.
-bool WasReferred(const CloudData& stored, const std::string& player) {
-  const Json players = stored.Collection(CloudPath(Globals::FirestoreUsersListKey));
-  for (const auto& [inviter, document] : players.items()) {
-    const std::string entry =
-        DocumentOf(inviter) + "/" + Globals::ReferredUserListKey + "/" + player;
-    if (!stored.Document(CloudPath(entry)).is_null()) return true;
-  }
-  return false;
-}
-
 // The asker's request for a life waits in the giver's document.
 bool HasAsked(const CloudData& stored, const std::string& asker, const std::string& giver) {
   return SocialDocumentOf(stored, giver).Child(Globals::LifeRequestByFriend).Has(asker);
@@ -222,7 +210,7 @@ bool ClearsNotices(const Json& value) {
 // Once, for an account in its first session, through someone else's link.
 bool IsReferralLink(const Identity& who, const Json& value, const Snapshot& document,
                     const CloudData& stored) {
-  if (document.Has("ReferralLink") || !who.accountIsNew || WasReferred(stored, who.userId))
+  if (document.Has("ReferralLink") || !who.accountIsNew || stored.WasReferred(who.userId))
     return false;
   const std::string maker =
       Snapshot(stored.ShortLink(value.get<std::string>())).Child("maker").Text();
@@ -324,7 +312,7 @@ bool IsListEntry(const Identity& who, const CloudPath& path, const Json& fields,
   }
   return fields.value("Received", Json()) == false && stored.Document(path).is_null() &&
          who.accountIsNew && CameThroughLinkOf(stored, who.userId, owner) &&
-         !WasReferred(stored, who.userId);
+         !stored.WasReferred(who.userId);
 }
 
 }  // namespace

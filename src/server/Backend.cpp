@@ -4,7 +4,9 @@
 #include <openssl/crypto.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -44,6 +46,10 @@ const std::string kGuesses = "password guesses";
 constexpr int kMostGuesses = 5;
 constexpr double kGuessWindowSeconds = 15 * 60, kLockoutSeconds = 15 * 60;
 const std::string kPushTopic = "push/";
+// A game keeps three listeners open: its document, its referrals and its pushes. One that it has
+// closed is counted until the back end next writes to it, a keep-alive later at most, so there is
+// room for several that are replaced meanwhile.
+constexpr int kStreamsPerHolder = 16;
 
 // A request that is refused, with the status and sentence to answer.
 struct Refused : std::runtime_error {
@@ -148,6 +154,40 @@ class StorePool {
   int open_ = 0;
 };
 
+// Each listener's stream holds a worker thread for its whole life, so they are counted: one
+// session, or one address without a token, keeps only a few open, and all of them together leave
+// workers free for every other request.
+class StreamCount {
+ public:
+  explicit StreamCount(int threads) : most_(std::max(1, threads - std::max(2, threads / 4))) {}
+
+  // A place for one more stream of the holder, given back when the last copy goes; null when there
+  // is no room.
+  std::shared_ptr<void> Enter(const std::string& holder) {
+    std::lock_guard lock(mutex_);
+    int& held = held_[holder];
+    if (held >= kStreamsPerHolder || total_ >= most_) {
+      if (held == 0) held_.erase(holder);
+      return nullptr;
+    }
+    ++held;
+    ++total_;
+    return std::shared_ptr<void>(this, [this, holder](void*) { Leave(holder); });
+  }
+
+ private:
+  void Leave(const std::string& holder) {
+    std::lock_guard lock(mutex_);
+    --total_;
+    if (--held_[holder] == 0) held_.erase(holder);
+  }
+
+  const int most_;
+  std::mutex mutex_;
+  std::map<std::string, int> held_;
+  int total_ = 0;
+};
+
 }  // namespace
 
 struct Backend::State {
@@ -156,7 +196,8 @@ struct Backend::State {
         rules(policy),
         defaults(std::move(nodeDefaults)),
         pool(options.database, options.connections),
-        feed(options.database) {
+        feed(options.database),
+        streams(options.threads) {
     if (options.certificate.empty())
       server = std::make_unique<httplib::Server>();
     else
@@ -304,6 +345,7 @@ struct Backend::State {
   Json defaults;
   StorePool pool;
   ChangeFeed feed;
+  StreamCount streams;
   std::unique_ptr<httplib::Server> server;
   socket_t listening = -1;
 };
@@ -528,10 +570,19 @@ void Backend::State::Listen(const httplib::Request& request, httplib::Response& 
                             std::function<Json(const Identity&, CloudData&)> read) {
   struct Stream {
     std::string token;
+    std::shared_ptr<void> place;  // in the count of streams, as long as the stream lasts
     std::uint64_t seen = 0;
     std::optional<Json> sent;
   };
-  auto stream = std::make_shared<Stream>(Stream{BearerOf(request)});
+  const std::string token = BearerOf(request);
+  std::shared_ptr<void> place =
+      streams.Enter(token.empty() ? "address " + request.remote_addr : Crypto::Sha256Hex(token));
+  if (!place) {
+    response.status = 429;
+    return response.set_content(Json{{"error", "Too many listeners are open."}}.dump(),
+                                "application/json");
+  }
+  auto stream = std::make_shared<Stream>(Stream{token, std::move(place)});
   // The first read answers a refusal with its status, before the stream begins.
   const auto readNow = [this, stream, read](httplib::Response& answer) {
     std::optional<Json> value;

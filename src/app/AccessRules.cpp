@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "online/SendNotificationBase.h"
 #include "online/SocialDocument.h"
 #include "online/ZelvoryJsonDataClass.h"
 #include "platform/services/Snapshot.h"
@@ -353,6 +354,14 @@ bool AccessRules::MayMergeDocument(const Identity& who, const CloudPath& path, c
 
 bool AccessRules::MayDeleteDocument(const Identity& who, const CloudPath& path) const {
   return IsInSocialData(path) && (IsOwn(who, path) || IsLeftBehind(who, path));
+}
+
+bool AccessRules::MaySendNotice(const Identity& who, const std::string& receiver,
+                                const std::string& title, const std::string& body,
+                                const CloudData& stored) const {
+  return IsSignedIn(who) && CloudPath::IsPlainKey(receiver) &&
+         SendNotificationBase::IsOneTheGameSends(title, body) &&
+         Counts(stored, who.userId, receiver);
 }
 
 }  // namespace vomple

@@ -50,6 +50,8 @@ const std::string kPushTopic = "push/";
 // closed is counted until the back end next writes to it, a keep-alive later at most, so there is
 // room for several that are replaced meanwhile.
 constexpr int kStreamsPerHolder = 16;
+// The pushes kept for a player who has not taken them; the oldest go first.
+constexpr std::size_t kMostPushesWaiting = 20;
 
 // A request that is refused, with the status and sentence to answer.
 struct Refused : std::runtime_error {
@@ -682,20 +684,25 @@ void Backend::State::RouteListeners() {
 }
 
 void Backend::State::RouteFunctions() {
-  // The sender is the caller, whatever the body says.
+  // The sender is the caller, whatever the body says, and sends a friend only the game's notices.
   Post("functions/sendNotification", Access::Write,
-       [](const Json& body, Caller& caller, CloudData&, PostgresStore& store) {
+       [this](const Json& body, Caller& caller, CloudData& data, PostgresStore& store) {
          const std::string& sender = DemandSignedIn(caller).userId;
          const std::string receiver = TextOf(body, "userId");
-         if (!CloudPath::IsPlainKey(receiver) ||
-             store.Get(Shelf::Accounts, "users", receiver).is_null())
+         const std::string title = TextOf(body, "title"), text = TextOf(body, "body");
+         DemandAccess(rules.MaySendNotice(caller.who, receiver, title, text, data));
+         if (store.Get(Shelf::Accounts, "users", receiver).is_null())
            throw Refused(404, "There is no such player.");
          const std::string id = fmt::format("{:020}-{}", static_cast<long long>(UnixTime() * 1e6),
                                             Crypto::RandomId(8));
-         store.Put(Shelf::Housekeeping, kPushTopic + receiver, id,
-                   {{"sender", sender},
-                    {"title", body.value("title", "")},
-                    {"body", body.value("body", "")}});
+         const std::string queue = kPushTopic + receiver;
+         store.Put(Shelf::Housekeeping, queue, id,
+                   {{"sender", sender}, {"title", title}, {"body", text}});
+         const Json waiting = store.GetAll(Shelf::Housekeeping, queue);
+         std::size_t excess =
+             waiting.size() > kMostPushesWaiting ? waiting.size() - kMostPushesWaiting : 0;
+         for (auto oldest = waiting.begin(); excess > 0; ++oldest, --excess)
+           store.Put(Shelf::Housekeeping, queue, oldest.key(), nullptr);
          store.Announce(kPushTopic + receiver);
          return Json{{"sent", true}};
        });

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "online/SendNotificationBase.h"
 #include "online/SocialDocument.h"
 #include "online/ZelvoryJsonDataClass.h"
 #include "platform/services/Snapshot.h"
@@ -97,18 +98,6 @@ bool CameThroughLinkOf(const CloudData& stored, const std::string& newcomer,
                        const std::string& inviter) {
   const std::string link = SocialDocumentOf(stored, newcomer).Child("ReferralLink").Text();
   return !link.empty() && Snapshot(stored.ShortLink(link)).Child("maker").Text() == inviter;
-}
-
-// Whether some inviter's list of referrals already holds the player. The entry outlasts the
-// player's own document, which its owner may delete, so a referral is made once per account.
-bool WasReferred(const CloudData& stored, const std::string& player) {
-  const Json players = stored.Collection(CloudPath(Globals::FirestoreUsersListKey));
-  for (const auto& [inviter, document] : players.items()) {
-    const std::string entry =
-        DocumentOf(inviter) + "/" + Globals::ReferredUserListKey + "/" + player;
-    if (!stored.Document(CloudPath(entry)).is_null()) return true;
-  }
-  return false;
 }
 
 // The asker's request for a life waits in the giver's document.
@@ -222,7 +211,7 @@ bool ClearsNotices(const Json& value) {
 // Once, for an account in its first session, through someone else's link.
 bool IsReferralLink(const Identity& who, const Json& value, const Snapshot& document,
                     const CloudData& stored) {
-  if (document.Has("ReferralLink") || !who.accountIsNew || WasReferred(stored, who.userId))
+  if (document.Has("ReferralLink") || !who.accountIsNew || stored.WasReferred(who.userId))
     return false;
   const std::string maker =
       Snapshot(stored.ShortLink(value.get<std::string>())).Child("maker").Text();
@@ -324,7 +313,7 @@ bool IsListEntry(const Identity& who, const CloudPath& path, const Json& fields,
   }
   return fields.value("Received", Json()) == false && stored.Document(path).is_null() &&
          who.accountIsNew && CameThroughLinkOf(stored, who.userId, owner) &&
-         !WasReferred(stored, who.userId);
+         !stored.WasReferred(who.userId);
 }
 
 }  // namespace
@@ -365,6 +354,14 @@ bool AccessRules::MayMergeDocument(const Identity& who, const CloudPath& path, c
 
 bool AccessRules::MayDeleteDocument(const Identity& who, const CloudPath& path) const {
   return IsInSocialData(path) && (IsOwn(who, path) || IsLeftBehind(who, path));
+}
+
+bool AccessRules::MaySendNotice(const Identity& who, const std::string& receiver,
+                                const std::string& title, const std::string& body,
+                                const CloudData& stored) const {
+  return IsSignedIn(who) && CloudPath::IsPlainKey(receiver) &&
+         SendNotificationBase::IsOneTheGameSends(title, body) &&
+         Counts(stored, who.userId, receiver);
 }
 
 }  // namespace vomple

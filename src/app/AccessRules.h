@@ -23,6 +23,9 @@ class AccessRules : public AccessPolicy {
   bool MayMergeDocument(const Identity& who, const CloudPath& path, const Json& fields,
                         const CloudData& stored) const override;
   bool MayDeleteDocument(const Identity& who, const CloudPath& path) const override;
+  // Only the notices that the game sends, and only to a friend.
+  bool MaySendNotice(const Identity& who, const std::string& receiver, const std::string& title,
+                     const std::string& body, const CloudData& stored) const override;
 };
 
 }  // namespace vomple

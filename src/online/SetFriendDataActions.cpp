@@ -5,6 +5,7 @@
 #include "online/FirebaseAuthHandler.h"
 #include "online/FirestoreManager.h"
 #include "online/GetFriendList.h"
+#include "online/SendNotificationBase.h"
 #include "online/SetFriendData.h"
 #include "online/SocialDocument.h"
 #include "platform/device/Log.h"
@@ -51,7 +52,8 @@ void SetFriendData::AddFriend() {
   addFriendBtn->SetInteractable(false);
   const auto onAdded = [row = Row(this), id = UserFirebaseId](bool added) {
     if (!added) return FirestoreManager::OpenInfoPopup("Failed to add friend!");
-    CallFirebaseFunction(id, "friend_added", "A new friend added you");
+    CallFirebaseFunction(id, SendNotificationBase::kFriendAdded[0],
+                         SendNotificationBase::kFriendAdded[1]);
     if (GetFriendList::instance)
       GetFriendList::instance->GetFirebaseData(id, "", FriendPrefabType::Friend);
     Conclude(row, "Friends successfully added!");
@@ -94,7 +96,8 @@ void SetFriendData::AskForLife() {
         if (row) row->askLifeBtn->SetInteractable(true);
         return;
       }
-      CallFirebaseFunction(id, "request_life", "Your friend requested a life");
+      CallFirebaseFunction(id, SendNotificationBase::kLifeRequested[0],
+                           SendNotificationBase::kLifeRequested[1]);
       SwitchAskButtonsOff();
     });
   };
@@ -149,7 +152,8 @@ void SetFriendData::ShareLife(Row row, const std::string& userId, int lives,
       return done();
     }
     FirestoreManager::UpdateLifeOfFriend(userId, lives, done);
-    CallFirebaseFunction(userId, "life_shared", "Your friend shared a life");
+    CallFirebaseFunction(userId, SendNotificationBase::kLifeShared[0],
+                         SendNotificationBase::kLifeShared[1]);
     Conclude(row, "Life shared with a friend!");
   };
   Services::Get().database.Update(CloudRecord::PathOf(userId), {{"Lives", lives}}, announce);

@@ -4,8 +4,10 @@
 #include <openssl/crypto.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -45,6 +47,12 @@ const std::string kGuesses = "password guesses";
 constexpr int kMostGuesses = 5;
 constexpr double kGuessWindowSeconds = 15 * 60, kLockoutSeconds = 15 * 60;
 const std::string kPushTopic = "push/";
+// A game keeps three listeners open: its document, its referrals and its pushes. One that it has
+// closed is counted until the back end next writes to it, a keep-alive later at most, so there is
+// room for several that are replaced meanwhile.
+constexpr int kStreamsPerHolder = 16;
+// The pushes kept for a player who has not taken them; the oldest go first.
+constexpr std::size_t kMostPushesWaiting = 20;
 
 // A request that is refused, with the status and sentence to answer.
 struct Refused : std::runtime_error {
@@ -160,6 +168,40 @@ class StorePool {
   int open_ = 0;
 };
 
+// Each listener's stream holds a worker thread for its whole life, so they are counted: one
+// session, or one address without a token, keeps only a few open, and all of them together leave
+// workers free for every other request.
+class StreamCount {
+ public:
+  explicit StreamCount(int threads) : most_(std::max(1, threads - std::max(2, threads / 4))) {}
+
+  // A place for one more stream of the holder, given back when the last copy goes; null when there
+  // is no room.
+  std::shared_ptr<void> Enter(const std::string& holder) {
+    std::lock_guard lock(mutex_);
+    int& held = held_[holder];
+    if (held >= kStreamsPerHolder || total_ >= most_) {
+      if (held == 0) held_.erase(holder);
+      return nullptr;
+    }
+    ++held;
+    ++total_;
+    return std::shared_ptr<void>(this, [this, holder](void*) { Leave(holder); });
+  }
+
+ private:
+  void Leave(const std::string& holder) {
+    std::lock_guard lock(mutex_);
+    --total_;
+    if (--held_[holder] == 0) held_.erase(holder);
+  }
+
+  const int most_;
+  std::mutex mutex_;
+  std::map<std::string, int> held_;
+  int total_ = 0;
+};
+
 }  // namespace
 
 struct Backend::State {
@@ -169,7 +211,8 @@ struct Backend::State {
         defaults(std::move(nodeDefaults)),
         pool(options.database, options.connections),
         readers(options.database, options.readerConnections),
-        feed(options.database) {
+        feed(options.database),
+        streams(options.threads) {
     if (options.certificate.empty())
       server = std::make_unique<httplib::Server>();
     else
@@ -320,6 +363,7 @@ struct Backend::State {
   // waiting in line behind the writes.
   StorePool readers;
   ChangeFeed feed;
+  StreamCount streams;
   std::unique_ptr<httplib::Server> server;
   socket_t listening = -1;
 };
@@ -549,14 +593,24 @@ void Backend::State::Listen(const httplib::Request& request, httplib::Response& 
                             const std::string& topic,
                             std::function<Json(const Identity&, CloudData&)> read) {
   struct Stream {
-    Stream(std::string bearer, ChangeFeed& feed, const std::string& topic)
-        : token(std::move(bearer)), watch(feed, topic) {}
+    Stream(std::string bearer, std::shared_ptr<void> counted, ChangeFeed& feed,
+           const std::string& topic)
+        : token(std::move(bearer)), place(std::move(counted)), watch(feed, topic) {}
     std::string token;
-    ChangeFeed::Watch watch;  // held as long as the stream
+    std::shared_ptr<void> place;  // in the count of streams, as long as the stream lasts
+    ChangeFeed::Watch watch;      // held as long as the stream
     std::uint64_t seen = 0;
     std::optional<Json> sent;
   };
-  auto stream = std::make_shared<Stream>(BearerOf(request), feed, topic);
+  const std::string token = BearerOf(request);
+  std::shared_ptr<void> place =
+      streams.Enter(token.empty() ? "address " + request.remote_addr : Crypto::Sha256Hex(token));
+  if (!place) {
+    response.status = 429;
+    return response.set_content(Json{{"error", "Too many listeners are open."}}.dump(),
+                                "application/json");
+  }
+  auto stream = std::make_shared<Stream>(token, std::move(place), feed, topic);
   // The first read answers a refusal with its status, before the stream begins.
   const auto readNow = [this, stream, read](httplib::Response& answer) {
     std::optional<Json> value;
@@ -658,20 +712,25 @@ void Backend::State::RouteListeners() {
 }
 
 void Backend::State::RouteFunctions() {
-  // The sender is the caller, whatever the body says.
+  // The sender is the caller, whatever the body says, and sends a friend only the game's notices.
   Post("functions/sendNotification", Access::Write,
-       [](const Json& body, Caller& caller, CloudData&, PostgresStore& store) {
+       [this](const Json& body, Caller& caller, CloudData& data, PostgresStore& store) {
          const std::string& sender = DemandSignedIn(caller).userId;
          const std::string receiver = TextOf(body, "userId");
-         if (!CloudPath::IsPlainKey(receiver) ||
-             store.Get(Shelf::Accounts, "users", receiver).is_null())
+         const std::string title = TextOf(body, "title"), text = TextOf(body, "body");
+         DemandAccess(rules.MaySendNotice(caller.who, receiver, title, text, data));
+         if (store.Get(Shelf::Accounts, "users", receiver).is_null())
            throw Refused(404, "There is no such player.");
          const std::string id = fmt::format("{:020}-{}", static_cast<long long>(UnixTime() * 1e6),
                                             Crypto::RandomId(8));
-         store.Put(Shelf::Housekeeping, kPushTopic + receiver, id,
-                   {{"sender", sender},
-                    {"title", body.value("title", "")},
-                    {"body", body.value("body", "")}});
+         const std::string queue = kPushTopic + receiver;
+         store.Put(Shelf::Housekeeping, queue, id,
+                   {{"sender", sender}, {"title", title}, {"body", text}});
+         const Json waiting = store.GetAll(Shelf::Housekeeping, queue);
+         std::size_t excess =
+             waiting.size() > kMostPushesWaiting ? waiting.size() - kMostPushesWaiting : 0;
+         for (auto oldest = waiting.begin(); excess > 0; ++oldest, --excess)
+           store.Put(Shelf::Housekeeping, queue, oldest.key(), nullptr);
          store.Announce(kPushTopic + receiver);
          return Json{{"sent", true}};
        });

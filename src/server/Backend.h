@@ -20,7 +20,8 @@ struct BackendOptions {
   std::string certificate, privateKey;  // both, or neither for plain HTTP
   std::string operatorKey;              // reads and writes past the rules; empty for none
   // The most worker threads, made as connections come: each open connection holds one, a
-  // listener's stream too, and an idle kept-alive one until it times out.
+  // listener's stream too, and an idle kept-alive one until it times out. Listeners' streams
+  // take no more than three quarters of them, and a few for each session.
   int threads = 4096;
   int connections = 16;       // to the database
   int readerConnections = 8;  // more, for the listeners' reads alone

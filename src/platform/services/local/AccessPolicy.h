@@ -34,6 +34,11 @@ class AccessPolicy {
   virtual bool MayMergeDocument(const Identity& who, const CloudPath& path, const Json& fields,
                                 const CloudData& stored) const = 0;
   virtual bool MayDeleteDocument(const Identity& who, const CloudPath& path) const = 0;
+
+  // A push notice with this title and body, to the player with the id `receiver`.
+  virtual bool MaySendNotice(const Identity& who, const std::string& receiver,
+                             const std::string& title, const std::string& body,
+                             const CloudData& stored) const = 0;
 };
 
 // Fails the request under way unless it is allowed.

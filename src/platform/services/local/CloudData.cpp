@@ -14,6 +14,8 @@ using Shelf = CloudStore::Shelf;
 const std::string kWholeNode;
 const std::string kWrittenNodes = "written nodes";
 const std::string kDeparted = "departed";
+// Each referred player's inviters, under "referred/PLAYER", one row for each inviter's entry.
+const std::string kReferred = "referred/";
 
 Json Descend(Json node, const CloudPath& path, std::size_t depth) {
   for (; depth < path.Size(); ++depth)
@@ -128,11 +130,23 @@ void CloudData::MergeDocument(const CloudPath& path, const Json& fields) {
   Json document = Document(path);
   MergeMap(document, fields);
   file_.Put(Shelf::Documents, path.Parent(), path.Last(), document);
+  MarkReferral(path, true);
 }
 
 void CloudData::DeleteDocument(const CloudPath& path) {
   ExpectDocument(path);
   file_.Put(Shelf::Documents, path.Parent(), path.Last(), nullptr);
+  MarkReferral(path, false);
+}
+
+// "UsersList/INVITER/ReferredUserList/PLAYER" is marked under the player as long as it stands.
+void CloudData::MarkReferral(const CloudPath& path, bool present) {
+  if (path.Size() != 4 || path[0] != "UsersList" || path[2] != "ReferredUserList") return;
+  file_.Put(Shelf::Accounts, kReferred + path[3], path[1], present ? Json(true) : Json());
+}
+
+bool CloudData::WasReferred(const std::string& userId) const {
+  return !file_.GetAll(Shelf::Accounts, kReferred + userId).empty();
 }
 
 Json CloudData::ShortLink(const std::string& address) const {

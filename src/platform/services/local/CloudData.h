@@ -34,6 +34,10 @@ class CloudData {
   Json ShortLink(const std::string& address) const;
   void AddShortLink(const std::string& code, const Json& link);
 
+  // Whether some inviter's list of referrals holds the player, or held them once: an entry marks
+  // its player by key as it is written, so that the answer costs no search of every player.
+  bool WasReferred(const std::string& userId) const;
+
   // A player whose account is gone while their data is still being removed.
   bool IsDeparted(const std::string& userId) const;
   void SetDeparted(const std::string& userId, bool departed);
@@ -46,6 +50,7 @@ class CloudData {
   Json TopNode(const std::string& top) const;
   void SetTopNode(const std::string& top, const Json& value);
   void SetRow(const std::string& top, const std::string& id, const Json& value);
+  void MarkReferral(const CloudPath& path, bool present);
 
   CloudStore& file_;
   const Json& defaults_;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/device/Window.h"
+#include "platform/render/LightningBolt.h"
 #include "platform/render/Mask.h"
 #include "platform/render/OffscreenView.h"
 #include "platform/render/SpriteRenderer.h"
@@ -110,6 +111,28 @@ TEST_F(DrawingTest, WhatAMaskKeepsInsideItsAreasLeavesNoStalePixelsAsItMovesInAn
     view.Draw();
     ASSERT_EQ(view.Colours(), Fresh()) << "at " << y;
   }
+}
+
+TEST_F(DrawingTest, ABoltKeepsItsShapeUntilItsNextFlickerAndAsksForNoStepBefore) {
+  Root().Holding({Node("bolt").With<LightningBolt>(), Node("end").At(3, 5)});
+  Find("bolt")->Get<LightningBolt>()->endObject = Find("end");
+  Steps(2);
+  view.Draw();
+  int asked = 0, flickers = 0;
+  for (int step = 0; step < Time::kStepsPerSecond; ++asked) {
+    const std::int64_t due = engine.StepsUntilDue();
+    ASSERT_GE(due, 1);
+    ASSERT_LE(due, 4);
+    for (int still = 1; still < due; ++still) {
+      Steps(1);
+      EXPECT_THAT(view.Draw(), testing::IsEmpty()) << "at step " << step + still;
+    }
+    Steps(1);
+    flickers += !view.Draw().empty();
+    step += static_cast<int>(due);
+  }
+  EXPECT_NEAR(flickers, 15, 1);
+  EXPECT_NEAR(asked, 15, 1);
 }
 
 // Set for the part of the next test that runs in a process of its own, on a display of its own.

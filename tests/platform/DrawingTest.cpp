@@ -1,12 +1,20 @@
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/device/Window.h"
+#include "platform/render/LightningBolt.h"
 #include "platform/render/Mask.h"
 #include "platform/render/OffscreenView.h"
 #include "platform/render/Puppet.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Input.h"
 #include "support/ChildProcess.h"
 #include "support/Stage.h"
 
@@ -179,6 +187,28 @@ TEST_F(DrawingTest, WhatAMaskKeepsInsideItsAreasLeavesNoStalePixelsAsItMovesInAn
   }
 }
 
+TEST_F(DrawingTest, ABoltKeepsItsShapeUntilItsNextFlickerAndAsksForNoStepBefore) {
+  Root().Holding({Node("bolt").With<LightningBolt>(), Node("end").At(3, 5)});
+  Find("bolt")->Get<LightningBolt>()->endObject = Find("end");
+  Steps(2);
+  view.Draw();
+  int asked = 0, flickers = 0;
+  for (int step = 0; step < Time::kStepsPerSecond; ++asked) {
+    const std::int64_t due = engine.StepsUntilDue();
+    ASSERT_GE(due, 1);
+    ASSERT_LE(due, 4);
+    for (int still = 1; still < due; ++still) {
+      Steps(1);
+      EXPECT_THAT(view.Draw(), testing::IsEmpty()) << "at step " << step + still;
+    }
+    Steps(1);
+    flickers += !view.Draw().empty();
+    step += static_cast<int>(due);
+  }
+  EXPECT_NEAR(flickers, 15, 1);
+  EXPECT_NEAR(asked, 15, 1);
+}
+
 // Set for the part of the next test that runs in a process of its own, on a display of its own.
 constexpr const char* kOnDisplay = "VOMPLE_TEST_DISPLAY";
 
@@ -205,7 +235,62 @@ TEST_F(DrawingTest, AResizedWindowIsDrawnWholeAtItsNewSizeAndThenOnlyWhereItChan
   }
 }
 
-TEST(Drawing, AResizedWindowUnderXvfb) {
+// Notes the steps in which the game saw a press of the secondary button.
+struct PressWatch : Component {
+  void Update() override {
+    if (Input::SecondaryPressed()) seenAt.push_back(Engine::Get().scheduler.Step());
+  }
+  std::vector<std::int64_t> seenAt;
+};
+
+TEST_F(DrawingTest, AStillWindowSleepsUntilWhatIsDueAndRunsTheStepsThatFellDueBeforeInput) {
+  if (!std::getenv(kOnDisplay)) GTEST_SKIP() << "run by the test after it";
+  using Stopwatch = std::chrono::steady_clock;
+  Window window("Zelvory Vomple", Sprite("ui/icon"), kView);
+  PressWatch& watch = GameObject::Create("watch").Add<PressWatch>();
+  // The window's first events come in its first frames, which draw it whole.
+  window.Run(engine, 0.2);
+  const auto steps = [&] { return engine.scheduler.Step(); };
+
+  // A second of a still screen with a call due half way: the game's clock keeps pace, and the
+  // window wakes for the call but not in every step, and shows nothing new.
+  int calls = 0;
+  watch.Invoke([&] { ++calls; }, 0.5f);
+  const std::int64_t first = steps();
+  const Window::Frames before = window.FramesSoFar();
+  window.Run(engine, 1);
+  EXPECT_NEAR(steps() - first, Time::kStepsPerSecond, 2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_LE(window.FramesSoFar().drawn - before.drawn, 8);
+  EXPECT_EQ(window.FramesSoFar().shown, before.shown);
+
+  // A press while it sleeps towards a call still far off: the game sees it after the steps that
+  // fell due before it came, and long before the call.
+  watch.Invoke([&] { ++calls; }, 0.9f);
+  const std::int64_t from = steps();
+  const auto began = Stopwatch::now();
+  Stopwatch::time_point pushed;
+  std::thread presser([&pushed] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_RIGHT;
+    press.button.state = SDL_PRESSED;
+    pushed = Stopwatch::now();
+    SDL_PushEvent(&press);
+  });
+  window.Run(engine, 1.2);
+  presser.join();
+  const std::int64_t fellDue =
+      1 + (pushed - began) * Time::kStepsPerSecond / std::chrono::seconds(1);
+  ASSERT_EQ(watch.seenAt.size(), 1u);
+  EXPECT_GE(watch.seenAt[0] - from, fellDue - 2) << "due before it: " << fellDue;
+  EXPECT_LT(watch.seenAt[0] - from, Time::StepsIn(0.9f));
+  EXPECT_EQ(calls, 2);
+  EXPECT_NEAR(steps() - from, Time::StepsIn(1.2f), 2);
+}
+
+TEST(Drawing, TheRealWindowUnderXvfb) {
   ChildProcess server(
       {"Xvfb", "-displayfd", "1", "-screen", "0", "600x1200x24", "-nolisten", "tcp"});
   const std::string display = server.ReadLine().value_or("");
@@ -215,11 +300,11 @@ TEST(Drawing, AResizedWindowUnderXvfb) {
                      "SDL_VIDEODRIVER=x11", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy",
                      "ASAN_OPTIONS=detect_leaks=0",
                      std::filesystem::read_symlink("/proc/self/exe").string(),
-                     "--gtest_filter=DrawingTest.AResizedWindow*"});
+                     "--gtest_filter=DrawingTest.AResizedWindow*:DrawingTest.AStillWindow*"});
   std::string output;
   while (const auto line = test.ReadLine()) output += *line + "\n";
   EXPECT_EQ(test.Finish(), 0) << output;
-  EXPECT_THAT(output, testing::HasSubstr("[  PASSED  ] 1 test")) << output;
+  EXPECT_THAT(output, testing::HasSubstr("[  PASSED  ] 2 tests")) << output;
 }
 
 TEST_F(DrawingTest, PicturesPosedSmallerTogetherLookAsEachAloneAndLeaveNoStalePixels) {

@@ -123,6 +123,7 @@ struct Window::Parts {
   bool closed = false, minimised = false;
   // The event that ended a sleep, which waits until the steps that fell due have run.
   std::optional<SDL_Event> woke;
+  Frames frames;
 };
 
 Vec2 Window::Parts::Size() const {
@@ -212,7 +213,8 @@ void Window::Run(Engine& engine, double seconds) {
            std::chrono::duration<double>(Stopwatch::now() - start).count() >= seconds;
   };
   // `due` is when the next step falls due, and `woken` when the window meant to wake.
-  for (auto due = start, woken = start; !over();) {
+  auto due = start;
+  for (auto woken = start; !over();) {
     SDL_Event event;
     while (parts_->minimised && !parts_->closed && SDL_WaitEvent(&event)) {
       parts_->Handle(event, engine);
@@ -234,6 +236,10 @@ void Window::Run(Engine& engine, double seconds) {
     woken = due + kFrame * idle - kFrame / 4;
     parts_->Await(std::isfinite(seconds) ? std::min(woken, end) : woken);
   }
+  // A run that ends in a sleep still runs the steps that fell due in it, so that the game's clock
+  // keeps pace with the time that the run took.
+  if (!parts_->closed && !parts_->minimised)
+    for (; due < end; due += kFrame) engine.Step();
 }
 
 // Sleeps until then, or until an event comes, which it keeps for the loop.
@@ -256,10 +262,14 @@ void Window::Parts::Present(const std::vector<SDL_Rect>& damage) {
 int Window::DrawFrame() {
   const std::vector<SDL_Rect> damage = parts_->painter.DrawFrame(false);
   parts_->Present(damage);
+  ++parts_->frames.drawn;
+  parts_->frames.shown += !damage.empty();
   int area = 0;
   for (const SDL_Rect& rect : damage) area += rect.w * rect.h;
   return area;
 }
+
+Window::Frames Window::FramesSoFar() const { return parts_->frames; }
 
 void Window::SetSize(Engine& engine, Vec2 wanted) {
   const Pixels size(wanted);

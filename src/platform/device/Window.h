@@ -26,6 +26,11 @@ class Window : public Device {
   // Draws and shows what changed since the last frame, and gives its area in pixels: 0 when
   // nothing did.
   int DrawFrame();
+  // For tests: the frames drawn since the window opened, and how many of them showed anything.
+  struct Frames {
+    int drawn = 0, shown = 0;
+  };
+  Frames FramesSoFar() const;
 
   // For tests: asks for a new size in pixels, and handles the window's events until it has it.
   void SetSize(Engine& engine, Vec2 size);

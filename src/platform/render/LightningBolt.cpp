@@ -1,6 +1,7 @@
 #include "platform/render/LightningBolt.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/device/Random.h"
 #include "platform/scene/GameObject.h"
@@ -16,8 +17,10 @@ void LightningBolt::Draw(Painter& painter) const {
   constexpr Color kGlow = Color::Hex(0x7fd0ff);
   const Vec2 end = gameObject().World().Undo(endObject->Position());
   const Vec2 sideways = Rotated(end, 90);
-  RandomSource dice(seed_ + static_cast<std::uint64_t>(Time::Now() * kFlickersPerSecond));
-  Time::ChangesIn(0);
+  // It keeps one shape until its next flicker, and asks for no step before that.
+  const double flicker = std::floor(Time::Now() * kFlickersPerSecond);
+  Time::ChangesIn(static_cast<Seconds>((flicker + 1) / kFlickersPerSecond - Time::Now()));
+  RandomSource dice(seed_ + static_cast<std::uint64_t>(flicker));
 
   std::array<Vec2, kSegments + 1> points;
   for (int i = 0; i <= kSegments; ++i) {

@@ -117,8 +117,8 @@ void PassOnFriends(const std::string& user, const std::string& heir, std::functi
 
 // The account that took over a guest is owed the referrals that the guest had not yet passed on to
 // it, as when a kill came before they were. An entry that the account has is its own by now.
-void PassOnReferrals(const std::string& user, const std::string& heir,
-                     const std::vector<Document>& referralEntries, std::function<void()> then) {
+void PassOnReferrals(const std::string& heir, const std::vector<Document>& referralEntries,
+                     std::function<void()> then) {
   if (heir.empty() || referralEntries.empty()) return then();
   const std::string heirs =
       Globals::FirestoreUsersListKey + "/" + heir + "/" + Globals::ReferredUserListKey;
@@ -144,7 +144,7 @@ void PassOnReferrals(const std::string& user, const std::string& heir,
 void PassOnAndRemove(const std::string& user, const std::vector<Document>& referralEntries) {
   const std::string heir = SignedInHeir();
   const auto remove = [=] { RemoveSocialData(user, referralEntries); };
-  PassOnReferrals(user, heir, referralEntries, [=] {
+  PassOnReferrals(heir, referralEntries, [=] {
     if (heir.empty()) return remove();
     PassOnFriends(user, heir, remove);
   });

@@ -54,7 +54,9 @@ TEST(ReferralCost, TheReferralChecksReadOnlyWhatConcernsTheNewcomer) {
   data.MergeDocument(CloudPath("UsersList/old"), {{"Lives", 5}});
 
   const AccessRules rules;
-  const Json link = {{"ReferralLink", std::string(CloudData::kLinkAddress) + "code"}};
+  std::string address(CloudData::kLinkAddress);
+  address.append("code");
+  const Json link = {{"ReferralLink", address}};
   const Json entry = {{"Received", false}};
   const auto judge = [&](const std::string& who, const std::string& path, const Json& fields) {
     store.reads = 0;

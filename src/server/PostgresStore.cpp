@@ -141,7 +141,14 @@ void PostgresStore::Transact(Access access, const std::function<void()>& work) {
   for (int attempt = 1;; ++attempt) {
     written_.clear();
     try {
-      connection_->Exec(begin);
+      try {
+        connection_->Exec(begin);
+      } catch (const StoreUnreachable&) {
+        // A connection that the database dropped while it lay in the pool, as when the database
+        // restarted: nothing began on it, so a fresh one takes the work.
+        Reconnect();
+        connection_->Exec(begin);
+      }
       work();
       std::string unannounced;
       if (!written_.empty()) {
